@@ -53,11 +53,14 @@ function(warcore_benchmark name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
 endfunction()
 
-# Adds every subfolder of the current folder that has a CMakeLists.txt.
+# Adds every subfolder of the current folder that has a CMakeLists.txt, except the named ones.
 function(warcore_add_subfolders)
     file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
     foreach(list IN LISTS lists)
         cmake_path(GET list PARENT_PATH folder)
-        add_subdirectory(${folder})
+        cmake_path(GET folder FILENAME name)
+        if(NOT name IN_LIST ARGN)
+            add_subdirectory(${name})
+        endif()
     endforeach()
 endfunction()
