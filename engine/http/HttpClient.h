@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/http/HttpTransfer.h"
+
+namespace engine {
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    Method method = Method::Get;
+    std::string url;
+    /// Raw bytes; only a POST sends them.
+    std::string body;
+    /// Comes back in the response.
+    std::string tag;
+};
+
+struct HttpResponse : HttpOutcome {
+    std::string tag;
+    std::string body;
+};
+
+/// Runs HTTP exchanges side by side on a thread of its own, reusing connections. It is called on the main thread, and
+/// that is where it calls and destroys the completions.
+class HttpClient {
+public:
+    using Completion = std::function<void(const HttpResponse& response)>;
+    /// Names one exchange; never 0.
+    using Ticket = uint64_t;
+
+    static HttpClient* getInstance();
+
+    /// Holds for the requests sent from now on, across resets. Nothing limits an exchange once it has connected.
+    void setConnectTimeout(std::chrono::seconds timeout) { connectTimeout_ = timeout; }
+
+    /// The completion runs in a later frame, also when the request fails at once.
+    Ticket send(HttpRequest request, Completion completion);
+
+    /// True from `send` until the completion starts or a reset drops it.
+    bool isInFlight(Ticket ticket) const { return completions_.contains(ticket); }
+
+    /// Drops every exchange in flight without waiting for the network. Their completions never run.
+    void reset();
+
+private:
+    class Worker;
+
+    HttpClient();
+    ~HttpClient();
+
+    void complete(Ticket ticket, const HttpResponse& response);
+
+    std::unique_ptr<Worker> worker_;
+    std::map<Ticket, Completion> completions_;
+    Ticket lastTicket_ = 0;
+    std::chrono::seconds connectTimeout_{0};
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "support/LoopbackServer.h"
+
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
+
+#include "engine/base/MainThread.h"
+
+namespace support {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kContentType = "application/octet-stream";
+
+void write(LoopbackServer::Reply reply, httplib::Response& response) {
+    response.status = reply.status;
+    if (reply.missingBytes == 0) return response.set_content(reply.body, kContentType);
+    const size_t promised = reply.body.size() + reply.missingBytes;
+    response.set_content_provider(promised, kContentType,
+                                  [body = std::move(reply.body)](size_t, size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data(), body.size());
+                                      return false;
+                                  });
+}
+
+}  // namespace
+
+struct LoopbackServer::State {
+    Reply answer(const Request& request) {
+        std::unique_lock lock(mutex);
+        requests.push_back(request);
+        Handler chosen = handler;
+        if (!queued.empty()) {
+            chosen = [reply = std::move(queued.front())](const Request&) { return reply; };
+            queued.pop_front();
+        } else if (const auto file = files.find(request.path); file != files.end()) {
+            chosen = [body = file->second](const Request&) { return Reply{200, body}; };
+        }
+        released.wait(lock, [this] { return !held; });
+        lock.unlock();
+        return chosen ? chosen(request) : Reply{404, ""};
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread listener;
+
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = false;
+    std::deque<Reply> queued;
+    std::map<std::string, std::string> files;
+    Handler handler;
+    std::vector<Request> requests;
+};
+
+LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+    setenv("no_proxy", kHost, 1);
+    const auto route = [this](const httplib::Request& request, httplib::Response& response) {
+        write(state_->answer({request.method, request.path, request.body, request.remote_port}), response);
+    };
+    httplib::Server& server = state_->server;
+    server.Get(".*", route).Post(".*", route).set_tcp_nodelay(true).set_keep_alive_max_count(SIZE_MAX);
+    // Stopping waits for idle connections to time out.
+    server.set_keep_alive_timeout(1);
+    state_->port = server.bind_to_any_port(kHost);
+    if (state_->port <= 0) std::abort();
+    state_->listener = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+    release();
+    state_->server.stop();
+    state_->listener.join();
+}
+
+std::string LoopbackServer::url(const std::string& path) const {
+    return std::string("http://") + kHost + ":" + std::to_string(state_->port) + path;
+}
+
+std::string LoopbackServer::refusingUrl() {
+    return std::string("http://") + kHost + ":1/";
+}
+
+void LoopbackServer::enqueue(Reply reply) {
+    const std::lock_guard lock(state_->mutex);
+    state_->queued.push_back(std::move(reply));
+}
+
+void LoopbackServer::serve(const std::string& path, std::string body) {
+    const std::lock_guard lock(state_->mutex);
+    state_->files[path] = std::move(body);
+}
+
+void LoopbackServer::setHandler(Handler handler) {
+    const std::lock_guard lock(state_->mutex);
+    state_->handler = std::move(handler);
+}
+
+void LoopbackServer::hold() {
+    const std::lock_guard lock(state_->mutex);
+    state_->held = true;
+}
+
+void LoopbackServer::release() {
+    const std::lock_guard lock(state_->mutex);
+    state_->held = false;
+    state_->released.notify_all();
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->requests;
+}
+
+bool runPostedTasksUntil(const std::function<bool()>& condition) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+        engine::runPostedTasks();
+    }
+    return true;
+}
+
+}  // namespace support
