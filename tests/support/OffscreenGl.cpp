@@ -1,0 +1,34 @@
+#include "support/OffscreenGl.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include <SDL.h>
+
+namespace support {
+
+OffscreenGl::OffscreenGl(int width, int height) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
+        window_ = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL);
+    }
+    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (context_) return;
+    std::fprintf(stderr, "no offscreen OpenGL ES context: %s\n", SDL_GetError());
+    std::abort();
+}
+
+// The video subsystem stays up: unloading the driver would hide its allocations' owners from the leak checker.
+OffscreenGl::~OffscreenGl() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+}
+
+}  // namespace support
