@@ -14,3 +14,8 @@ pkg_check_modules(sdl_image REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(sdl_ttf REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(sdl_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Not through pkg-config, which would bring in the plain Lua interpreter beside LuaJIT.
+find_library(CJSON_LIBRARY lua5.1-cjson REQUIRED)
+find_library(TOLUA_LIBRARY tolua++5.1 REQUIRED)
+find_program(TOLUA_GENERATOR tolua++5.1 REQUIRED)
