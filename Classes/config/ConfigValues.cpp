@@ -1,0 +1,60 @@
+#include "config/ConfigValues.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+int getIntFromString(const char* text) {
+    int32_t number = 0;
+    for (; text && *text; ++text) {
+        if (config::isDigit(*text)) number = config::appendDigit(number, *text);
+    }
+    return number;
+}
+
+namespace config {
+namespace {
+
+constexpr int kDecimal = 10;
+
+int32_t saturate(int64_t number) {
+    using Limits = std::numeric_limits<int32_t>;
+    return static_cast<int32_t>(std::clamp<int64_t>(number, Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+int32_t toInt(const char* text) {
+    return saturate(std::strtoll(text, nullptr, kDecimal));
+}
+
+float toFloat(const char* text, float otherwise) {
+    char* end = nullptr;
+    const float number = std::strtof(text, &end);
+    return end == text ? otherwise : number;
+}
+
+float toNarrowedDouble(const char* text) {
+    return static_cast<float>(std::strtod(text, nullptr));
+}
+
+int32_t appendDigit(int32_t number, char digit) {
+    return saturate(int64_t{number} * kDecimal + (static_cast<unsigned char>(digit) - '0'));
+}
+
+std::vector<std::string> splitTokens(std::string_view text, std::string_view delimiters) {
+    std::vector<std::string> pieces;
+    for (size_t start = text.find_first_not_of(delimiters); start != text.npos;) {
+        const size_t end = text.find_first_of(delimiters, start);
+        pieces.emplace_back(text.substr(start, end - start));
+        start = text.find_first_not_of(delimiters, end);
+    }
+    return pieces;
+}
+
+void appendTokens(const char* text, const char* delimiters, std::vector<std::string>& pieces) {
+    if (!text) return;
+    for (std::string& piece : splitTokens(text, delimiters ? delimiters : "")) pieces.push_back(std::move(piece));
+}
+
+}  // namespace config
