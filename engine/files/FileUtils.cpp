@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
 #include "engine/base/Log.h"
+#include "engine/files/FileDraft.h"
 
 namespace engine {
 namespace {
@@ -102,16 +101,8 @@ std::optional<std::string> readFileAt(const std::string& path) {
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view content) {
-    const std::string draft = path + ".new";
-    File file(std::fopen(draft.c_str(), "wb"));
-    if (!file) return false;
-
-    const bool whole = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
-                       std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    const bool closed = std::fclose(file.release()) == 0;
-    if (whole && closed && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    std::remove(draft.c_str());
-    return false;
+    FileDraft draft(path);
+    return draft.write(content) && draft.commit();
 }
 
 }  // namespace engine

@@ -84,8 +84,10 @@ HttpOutcome HttpTransfer::outcome(int resultCode) const {
     HttpOutcome outcome;
     outcome.status = static_cast<int>(status);
     if (resultCode != CURLE_OK) {
+        outcome.code = resultCode;
         outcome.error = curl_easy_strerror(static_cast<CURLcode>(resultCode));
     } else if (!isSuccessStatus(status)) {
+        outcome.code = CURLE_HTTP_RETURNED_ERROR;
         outcome.error = "HTTP status " + std::to_string(status);
     } else {
         outcome.succeeded = true;
