@@ -17,10 +17,10 @@ struct HttpOutcome {
     bool succeeded = false;
     /// 0 when no server answered.
     int status = 0;
-    /// libcurl's result code, which here covers a status other than 2xx too; 0 after a success.
-    int code = 0;
     /// What went wrong, for the log; empty after a success.
     std::string error;
+    /// libcurl's result code, which here covers a status other than 2xx too; 0 after a success.
+    int code = 0;
 };
 
 /// One libcurl handle that speaks only http and https, verifies certificate and host, follows no redirect and raises
