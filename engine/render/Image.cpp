@@ -1,0 +1,143 @@
+#include "engine/render/Image.h"
+
+#include <atomic>
+#include <limits>
+#include <memory>
+#include <mutex>
+
+#include <SDL_image.h>
+
+#include "engine/files/FileUtils.h"
+#include "engine/render/Pvr.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xff\xd8";
+
+std::atomic<bool> pvrIsPremultiplied{false};
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+/// 0 beyond the end.
+uint32_t bigEndianAt(std::string_view bytes, size_t offset, size_t size) {
+    if (offset + size > bytes.size()) return 0;
+    uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, size)) value = value << 8 | static_cast<uint8_t>(byte);
+    return value;
+}
+
+bool isSaneSize(uint32_t width, uint32_t height) {
+    return width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide;
+}
+
+bool isSanePng(std::string_view bytes) {
+    constexpr size_t kFirstChunkType = 12;
+    constexpr size_t kWidth = 16;
+    constexpr size_t kHeight = 20;
+    return bytes.starts_with(kPngSignature) &&
+           isSaneSize(bigEndianAt(bytes, kWidth, 4), bigEndianAt(bytes, kHeight, 4)) &&
+           bytes.substr(kFirstChunkType).starts_with("IHDR");
+}
+
+bool isSaneJpeg(std::string_view bytes) {
+    constexpr uint32_t kFill = 0xFFFF;
+    constexpr uint32_t kFirstFrameMarker = 0xFFC0;  // Baseline, extended, progressive.
+    constexpr uint32_t kLastFrameMarker = 0xFFC2;
+    constexpr uint32_t kHuffmanTables = 0xFFC4;
+    constexpr uint32_t kFirstTableMarker = 0xFFDB;  // From here on: tables, application data and comments.
+    if (!bytes.starts_with(kJpegSignature)) return false;
+
+    for (size_t at = kJpegSignature.size();;) {
+        const uint32_t marker = bigEndianAt(bytes, at, 2);
+        if (marker >= kFirstFrameMarker && marker <= kLastFrameMarker) {
+            return isSaneSize(bigEndianAt(bytes, at + 7, 2), bigEndianAt(bytes, at + 5, 2));
+        }
+        if (marker != kHuffmanTables && marker < kFirstTableMarker) return false;
+        at += marker == kFill ? 1 : 2 + bigEndianAt(bytes, at + 2, 2);
+    }
+}
+
+std::optional<Image> decodeWithSdl(std::string_view bytes, const char* type) {
+    // Loading the codecs is the one part of SDL_image that is not safe from two threads at once.
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    const Surface source(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, type));
+    if (!source) return std::nullopt;
+
+    Image image{source->w, source->h, true, false, {}};
+    image.hasAlpha = source->format->Amask != 0 || SDL_HasColorKey(source.get()) || source->format->palette;
+    const Surface plain(
+        SDL_ConvertSurfaceFormat(source.get(), image.hasAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0));
+    if (!plain) return std::nullopt;
+
+    const size_t rowSize = image.bytesPerPixel() * static_cast<size_t>(image.width);
+    image.pixels.reserve(image.pixelCount() * image.bytesPerPixel());
+    const auto* row = static_cast<const uint8_t*>(plain->pixels);
+    for (int y = 0; y < image.height; ++y, row += plain->pitch)
+        image.pixels.insert(image.pixels.end(), row, row + rowSize);
+    return image;
+}
+
+/// Filtering then mixes no colour from invisible pixels into the edges.
+void premultiply(Image& image) {
+    if (!image.hasAlpha) return;
+    for (size_t at = 0; at < image.pixels.size(); at += 4) {
+        uint8_t* pixel = &image.pixels[at];
+        if (pixel[3] == kOpaque) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = multiplyChannels(pixel[channel], pixel[3]);
+    }
+    image.isPremultiplied = true;
+}
+
+}  // namespace
+
+Image Image::blank(int width, int height) {
+    Image image{width, height, true, false, {}};
+    image.pixels.resize(image.pixelCount() * image.bytesPerPixel());
+    return image;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    std::optional<Image> image;
+    if (isSanePng(bytes)) {
+        image = decodeWithSdl(bytes, "PNG");
+        if (image) premultiply(*image);
+    } else if (isSaneJpeg(bytes)) {
+        image = decodeWithSdl(bytes, "JPG");
+    } else if (isCompressedPvr(bytes)) {
+        image = decodeCompressedPvr(bytes);
+        if (image) image->isPremultiplied = pvrIsPremultiplied;
+    }
+    return image;
+}
+
+std::optional<Image> Image::load(const std::string& fullPath) {
+    const auto bytes = isAbsolutePath(fullPath) ? readFileAt(fullPath) : std::nullopt;
+    return bytes ? decode(*bytes) : std::nullopt;
+}
+
+void Image::setPvrPremultiplied(bool premultiplied) {
+    pvrIsPremultiplied = premultiplied;
+}
+
+Color4 Image::pixelAt(int column, int row) const {
+    if (column < 0 || row < 0 || column >= width || row >= height) return {0, 0, 0, 0};
+    const uint8_t* pixel = &pixels[static_cast<size_t>(row * width + column) * bytesPerPixel()];
+    return {pixel[0], pixel[1], pixel[2], hasAlpha ? pixel[3] : kOpaque};
+}
+
+bool Image::savePng(const std::string& path) const {
+    const int pixelSize = static_cast<int>(bytesPerPixel());
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(pixels.data()), width, height, 8 * pixelSize, width * pixelSize,
+        hasAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24));
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace engine
