@@ -53,6 +53,7 @@ void Layer::updateListening() {
         TouchDispatcher::getInstance()->add(*this);
     } else {
         TouchDispatcher::getInstance()->remove(*this);
+        onStoppedListening();
     }
 }
 

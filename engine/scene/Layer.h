@@ -50,6 +50,10 @@ public:
     /// The layer hears nothing more of the touches that it has taken, not even their end.
     void onExit() override;
 
+protected:
+    /// The layer has left the scene or its touches were switched off: any touch that it has taken is lost to it.
+    virtual void onStoppedListening() {}
+
 private:
     void updateListening();
 
