@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "engine/base/Numbers.h"
+#include "engine/script/Handle.h"
 #include "engine/script/ScriptHost.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ struct ValuePusher {
     void operator()(bool flag) const { lua_pushboolean(state, flag); }
     void operator()(double number) const { lua_pushnumber(state, number); }
     void operator()(const std::string& text) const { lua_pushlstring(state, text.data(), text.size()); }
-    void operator()(const Ref<Object>& object) const { lua_pushlightuserdata(state, object.get()); }
+    void operator()(const Ref<Object>& object) const { Handle::push(state, object); }
     void operator()(const ScriptList& list) const {
         lua_createtable(state, static_cast<int>(list.size()), 0);
         int index = 0;
