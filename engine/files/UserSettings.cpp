@@ -9,13 +9,6 @@ namespace {
 
 constexpr const char* kFileName = "settings.xml";
 
-/// TinyXML writes whatever looks like a character reference unescaped, so a literal "&" is handed to it as one.
-std::string protectAmpersands(const std::string& text) {
-    std::string result;
-    for (const char c : text) result += c == '&' ? std::string_view("&#x26;") : std::string_view(&c, 1);
-    return result;
-}
-
 }  // namespace
 
 UserSettings* UserSettings::getInstance() {
@@ -60,8 +53,8 @@ bool UserSettings::flush() {
     TiXmlElement root("settings");
     for (const auto& [key, value] : values_) {
         TiXmlElement setting("setting");
-        setting.SetAttribute("key", protectAmpersands(key));
-        setting.SetAttribute("value", protectAmpersands(value));
+        setting.SetAttribute("key", key);
+        setting.SetAttribute("value", value);
         root.InsertEndChild(setting);
     }
     TiXmlPrinter printer;
