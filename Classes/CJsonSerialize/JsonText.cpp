@@ -1,0 +1,73 @@
+#include "CJsonSerialize/JsonText.h"
+
+#include <sstream>
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include "NetUtils/TextConvert.h"
+
+namespace {
+
+std::unique_ptr<Json::StreamWriter> makeCompactWriter() {
+    constexpr int kSignificantDigits = 16;
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["commentStyle"] = "None";
+    builder["emitUTF8"] = true;
+    builder["precision"] = kSignificantDigits;
+    return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
+}
+
+}  // namespace
+
+std::optional<Json::Value> parseJson(std::string_view text) {
+    const bool collectComments = false;
+    try {
+        Json::Value root;
+        if (Json::Reader().parse(text.data(), text.data() + text.size(), root, collectComments)) return root;
+    } catch (const Json::Exception&) {
+        // This is how the reader reports its limit on nesting.
+    }
+    return std::nullopt;
+}
+
+std::string writeJson(const Json::Value& value) {
+    std::ostringstream text;
+    makeCompactWriter()->write(value, &text);
+    text << '\n';
+    return std::move(text).str();
+}
+
+std::optional<Json::Value> parseGbkJson(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    bool isSecondByte = false;
+    for (const char byte : text) {
+        if (isSecondByte && byte == '\\') escaped += '\\';
+        escaped += byte;
+        isSecondByte = !isSecondByte && isGbkLead(byte);
+    }
+    return parseJson(escaped);
+}
+
+std::string writeGbkJson(const Json::Value& value) {
+    const std::string escaped = writeJson(value);
+    std::string text;
+    text.reserve(escaped.size());
+    bool isSecondByte = false;
+    for (size_t i = 0; i < escaped.size(); ++i) {
+        if (isSecondByte && escaped[i] == '\\') {
+            // A doubled backslash is the character's own. Any other escape follows half a character, which must not
+            // swallow the backslash and set a quote free: the blank keeps the text as invalid as it came.
+            if (escaped[i + 1] == '\\') {
+                ++i;
+            } else {
+                text += ' ';
+            }
+        }
+        text += escaped[i];
+        isSecondByte = !isSecondByte && isGbkLead(escaped[i]);
+    }
+    return text;
+}

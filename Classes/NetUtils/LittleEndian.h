@@ -1,0 +1,23 @@
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// The low `width` bytes of a value, least significant first.
+inline std::string toLittleEndian(uint64_t value, size_t width) {
+    std::string bytes(width, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(value);
+        value >>= CHAR_BIT;
+    }
+    return bytes;
+}
+
+/// The value of up to eight bytes, least significant first.
+constexpr uint64_t fromLittleEndian(std::string_view bytes) {
+    uint64_t value = 0;
+    for (size_t i = bytes.size(); i-- > 0;) value = value << CHAR_BIT | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
