@@ -1,0 +1,168 @@
+#include "LuaCustom/update/UpdateDownloader.h"
+
+#include <cstdio>
+
+#include "LuaCustom/update/UpdatePackage.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileDraft.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/UserSettings.h"
+#include "engine/http/HttpTransfer.h"
+
+using engine::UserSettings;
+
+struct UpdateDownloader::Job {
+    std::string version;
+    bool alreadyDownloaded;
+    std::unique_ptr<engine::HttpTransfer> transfer;
+};
+
+void searchFolderFirst(const std::string& folder) {
+    auto* files = engine::FileUtils::getInstance();
+    auto folders = files->getSearchPaths();
+    folders.insert(folders.begin(), folder);
+    files->setSearchPaths(folders);
+}
+
+UpdateDownloader::UpdateDownloader(std::string packageUrl, std::string versionFileUrl, std::string storagePath,
+                                   std::string key)
+    : packageUrl_(std::move(packageUrl)),
+      versionFileUrl_(std::move(versionFileUrl)),
+      storagePath_(storagePath.ends_with('/') ? std::move(storagePath) : storagePath + '/'),
+      key_(std::move(key)),
+      messenger_(engine::makeRef<UpdateMessenger>()) {}
+
+UpdateDownloader::~UpdateDownloader() = default;
+
+std::unique_ptr<engine::HttpTransfer> UpdateDownloader::makeTransfer() const {
+    auto transfer = engine::HttpTransfer::create();
+    if (transfer) {
+        transfer->setConnectTimeout(std::chrono::seconds(connectionTimeout_));
+    } else {
+        LOG_ERROR("can not init curl");
+    }
+    return transfer;
+}
+
+bool UpdateDownloader::checkUpdate() {
+    if (versionFileUrl_.empty()) return false;
+    auto transfer = makeTransfer();
+    if (!transfer) return false;
+
+    offered_.version.clear();
+    std::string body;
+    transfer->setUrl(versionFileUrl_);
+    transfer->setBodySink([&body](std::string_view bytes) {
+        body += bytes;
+        return true;
+    });
+    const engine::HttpOutcome outcome = transfer->perform();
+    transfer->setBodySink({});
+    if (!outcome.succeeded) {
+        messenger_->post([this] { reportError(UpdateError::Network); });
+        LOG_ERROR("can not get version file content, error code is %d", outcome.code);
+        return false;
+    }
+
+    offered_ = VersionFile::parse(body);
+    if (offered_.version == UserSettings::getInstance()->getString(currentVersionKey())) {
+        messenger_->post([this] { reportError(UpdateError::NoNewVersion); });
+        LOG_INFO("there is not new version: %s", offered_.version.c_str());
+        searchFolderFirst(storagePath_);
+        return false;
+    }
+    LOG_INFO("there is a new version: %s", offered_.version.c_str());
+    transfer_ = std::move(transfer);
+    return true;
+}
+
+void UpdateDownloader::update() {
+    if (worker_.joinable()) return;
+    if (packageUrl_.empty() || versionFileUrl_.empty()) {
+        LOG_ERROR("no version file url, or no package url, or the package is not a zip file");
+        return;
+    }
+
+    const std::string downloaded = UserSettings::getInstance()->getString(downloadedVersionKey());
+    Job job{offered_.version, downloaded == offered_.version, transfer_ ? std::move(transfer_) : makeTransfer()};
+    // The package file is about to be replaced, and must not pass for the old version's after a crash.
+    if (!job.alreadyDownloaded && !downloaded.empty()) recordDownloadedVersion("");
+
+    worker_ = std::jthread([this, job = std::move(job)](const std::stop_token& stop) mutable {
+        // The channel stays busy until the outcome is delivered: a second job must not start on a package file that
+        // the success of the first is yet to remove.
+        messenger_->post([this, outcome = install(job, stop)] {
+            worker_.join();
+            if (outcome) outcome();
+        });
+    });
+}
+
+UpdateMessenger::Message UpdateDownloader::install(Job& job, const std::stop_token& stop) {
+    auto result = job.alreadyDownloaded ? unpackPackage(packagePath(), storagePath_) : UnpackResult::BadPackage;
+    if (result == UnpackResult::BadPackage && job.version.empty()) {
+        LOG_ERROR("get version information failure");
+        if (!job.alreadyDownloaded) return {};
+    } else if (result == UnpackResult::BadPackage) {
+        if (const auto error = download(job, stop)) return [this, code = *error] { reportError(code); };
+        messenger_->post([this, version = job.version] { recordDownloadedVersion(version); });
+        result = unpackPackage(packagePath(), storagePath_);
+    }
+    if (result != UnpackResult::Done) return [this] { reportError(UpdateError::Uncompress); };
+    return [this, version = job.version] { finishInstall(version); };
+}
+
+std::optional<UpdateError> UpdateDownloader::download(Job& job, const std::stop_token& stop) {
+    const auto fileFailure = [this] {
+        LOG_ERROR("can not create file %s", packagePath().c_str());
+        return UpdateError::CreateFile;
+    };
+    engine::FileDraft file(packagePath());
+    if (!file.isOpen()) return fileFailure();
+
+    const auto transfer = std::move(job.transfer);
+    if (!transfer) return UpdateError::Network;
+    const std::string url = packageUrl_ + job.version + ".zip";
+    transfer->setUrl(url);
+    transfer->setBodySink([&file](std::string_view bytes) { return file.write(bytes); });
+    transfer->setProgressListener([&](int64_t received, int64_t total) {
+        postProgress(received, total);
+        return !stop.stop_requested();
+    });
+
+    if (!transfer->perform().succeeded && file.isOpen()) {
+        if (!stop.stop_requested()) LOG_ERROR("error when download package");
+        return UpdateError::Network;
+    }
+    if (!file.commit()) return fileFailure();
+    LOG_INFO("succeed downloading package %s", url.c_str());
+    return std::nullopt;
+}
+
+void UpdateDownloader::postProgress(int64_t received, int64_t total) {
+    const double share = total > 0 ? static_cast<double>(received) / static_cast<double>(total) : 0;
+    const auto percent = static_cast<float>(share * 100);
+    messenger_->post([this, percent] {
+        if (delegate_) delegate_->onProgress(percent);
+    });
+    LOG_INFO("downloading... %.2f%%", percent);
+}
+
+void UpdateDownloader::recordDownloadedVersion(const std::string& version) const {
+    UserSettings::getInstance()->setString(downloadedVersionKey(), version);
+    UserSettings::getInstance()->flush();
+}
+
+void UpdateDownloader::finishInstall(const std::string& version) {
+    UserSettings::getInstance()->setString(currentVersionKey(), version);
+    recordDownloadedVersion("");
+    searchFolderFirst(storagePath_);
+    if (std::remove(packagePath().c_str()) != 0) {
+        LOG_ERROR("can not remove downloaded zip file %s", packagePath().c_str());
+    }
+    if (delegate_) delegate_->onSuccess();
+}
+
+void UpdateDownloader::reportError(UpdateError code) const {
+    if (delegate_) delegate_->onError(code);
+}

@@ -1,0 +1,14 @@
+#include "LuaCustom/update/VersionFile.h"
+
+#include <cstdlib>
+
+VersionFile VersionFile::parse(std::string_view text) {
+    const size_t bar = text.find('|');
+    VersionFile file{.version = std::string(text.substr(0, bar))};
+    if (bar != std::string_view::npos) {
+        constexpr int kDecimal = 10;
+        const std::string size(text.substr(bar + 1));
+        file.packageSize = static_cast<float>(std::strtoll(size.c_str(), nullptr, kDecimal));
+    }
+    return file;
+}
