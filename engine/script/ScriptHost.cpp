@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include <lua.hpp>
 
@@ -50,6 +51,14 @@ int print(lua_State* state) {
     return 0;
 }
 
+/// `os.exit`. Worker threads may be running, so the libraries under them must not be torn down as `exit` would.
+int exitProcess(lua_State* state) {
+    const bool flag = lua_isboolean(state, 1);
+    const auto status = flag ? (lua_toboolean(state, 1) ? EXIT_SUCCESS : EXIT_FAILURE) : luaL_optint(state, 1, 0);
+    std::fflush(nullptr);
+    std::quick_exit(status);
+}
+
 int findModule(lua_State* state) {
     constexpr std::string_view kExtension = ".lua";
     std::string file = luaL_checkstring(state, 1);
@@ -89,6 +98,10 @@ ScriptHost* ScriptHost::getInstance() {
 ScriptHost::ScriptHost() : state_(luaL_newstate()) {
     luaL_openlibs(state_);
     lua_register(state_, "print", print);
+    lua_getglobal(state_, "os");
+    lua_pushcfunction(state_, exitProcess);
+    lua_setfield(state_, -2, "exit");
+    lua_pop(state_, 1);
     installModuleFinder(state_);
     lua_newtable(state_);
     functions_ = luaL_ref(state_, LUA_REGISTRYINDEX);

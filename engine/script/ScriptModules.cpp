@@ -39,4 +39,9 @@ void openPlatformBridge(lua_State* state) {
     lua_pop(state, 1);
 }
 
+void*& platformMachine() {
+    static void* machine = nullptr;
+    return machine;
+}
+
 }  // namespace engine

@@ -22,5 +22,7 @@ void openXmlModule(lua_State* state);
 /// The global table `PlatformBridge`. `callStaticMethod(class, method, arguments, signature)` gives true and the
 /// result, or false and an error code. A desktop has no platform classes, so every call gives false, -3 (not found).
 void openPlatformBridge(lua_State* state);
+/// The virtual machine that holds the platform's classes, as the shell handed it over; null on a desktop.
+void*& platformMachine();
 
 }  // namespace engine

@@ -43,7 +43,8 @@ void CustomAssetsManager::check(Channel& channel, const std::string& baseUrl, Fu
 
     auto& downloader = channel.downloader;
     if (!downloader) {
-        downloader = std::make_unique<UpdateDownloader>(baseUrl, baseUrl + channel.key + ".txt", storagePath, channel.key);
+        downloader =
+            std::make_unique<UpdateDownloader>(baseUrl, baseUrl + channel.key + ".txt", storagePath, channel.key);
         downloader->setDelegate(this);
         downloader->setConnectionTimeout(kConnectionTimeoutSeconds);
     }

@@ -32,7 +32,8 @@ private:
 
     struct Functions {
         Functions() = default;
-        Functions(int onError, int onProgress, int onSuccess) : error(onError), progress(onProgress), success(onSuccess) {}
+        Functions(int onError, int onProgress, int onSuccess)
+            : error(onError), progress(onProgress), success(onSuccess) {}
 
         engine::ScriptFunction error;
         engine::ScriptFunction progress;
