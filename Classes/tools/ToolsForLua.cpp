@@ -9,6 +9,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
 #include "engine/files/FileUtils.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 
@@ -38,6 +39,11 @@ std::string ToolsForLua::getTimeStr() {
     std::string line = engine::format("loading time:%lld", elapsed);
     LOG_INFO("%s", line.c_str());
     return line;
+}
+
+engine::Sprite* ToolsForLua::getSpriteFromWriteablePath(const std::string& file) {
+    auto image = engine::Image::load(engine::FileUtils::getInstance()->getWritablePath() + file);
+    return image ? engine::Sprite::createWithTexture(engine::Texture::create(std::move(*image))) : nullptr;
 }
 
 std::optional<std::string> ToolsForLua::getData(const std::string& file, const std::string& relativeTo) {

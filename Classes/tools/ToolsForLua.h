@@ -8,6 +8,10 @@
 
 #include "engine/base/Geometry.h"
 
+namespace engine {
+class Sprite;
+}
+
 /// Small utilities for scripts, tables and the battle scene. It has instances only because scripts may make them.
 class ToolsForLua {
 public:
@@ -18,6 +22,8 @@ public:
     /// Logs and gives a line with the milliseconds since the previous call.
     static std::string getTimeStr();
 
+    /// A sprite of a picture below the writable path, read anew each time; null when it is missing or no picture.
+    static engine::Sprite* getSpriteFromWriteablePath(const std::string& file);
     /// The whole of `file` in the folder of `relativeTo`, found along the search paths.
     static std::optional<std::string> getData(const std::string& file, const std::string& relativeTo = {});
     /// The whole of `file`, found along the search paths.
