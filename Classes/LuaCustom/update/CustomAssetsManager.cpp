@@ -12,13 +12,17 @@ constexpr unsigned kConnectionTimeoutSeconds = 8;
 
 }  // namespace
 
+engine::Ref<CustomAssetsManager>& CustomAssetsManager::_pManager = *new engine::Ref<CustomAssetsManager>;
+
 CustomAssetsManager* CustomAssetsManager::getInstance() {
-    if (!_pManager) _pManager = new CustomAssetsManager;
+    if (!_pManager) _pManager = engine::Ref<CustomAssetsManager>::adopt(new CustomAssetsManager);
     return _pManager;
 }
 
 void CustomAssetsManager::release() {
-    delete std::exchange(_pManager, nullptr);
+    scripts_.downloader.reset();
+    resources_.downloader.reset();
+    if (_pManager == this) _pManager = nullptr;
 }
 
 void CustomAssetsManager::checkUpdateLua(const std::string& baseUrl, int errorFunction, int progressFunction,

@@ -8,7 +8,9 @@
 
 /// The scripts' door to the hot update. It has a channel for scripts and one for resources; both install into one
 /// folder under the writable path, and both report to the three functions of the latest check.
-class CustomAssetsManager : public UpdateDownloaderDelegate {
+///
+/// It is reference counted so that a script that has kept it past `release` finds it gone.
+class CustomAssetsManager : public engine::Object, public UpdateDownloaderDelegate {
 public:
     static CustomAssetsManager* getInstance();
 
@@ -44,7 +46,7 @@ private:
 
     void check(Channel& channel, const std::string& baseUrl, Functions functions);
 
-    static inline CustomAssetsManager* _pManager = nullptr;
+    static engine::Ref<CustomAssetsManager>& _pManager;
 
     Channel scripts_{"l_version", nullptr};
     Channel resources_{"s_version", nullptr};
