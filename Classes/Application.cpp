@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "LuaCustom/LuaCppGlobal.h"
+#include "LuaCustom/bindings/CustomModule.h"
 #include "engine/audio/Audio.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -17,7 +18,7 @@ constexpr double kFrameInterval = 1.0 / 60;
 constexpr const char* kFirstScript = "luaEnter/main.lua";
 
 void openScriptModules(lua_State* state) {
-    // BINDINGS
+    tolua_Custom_open(state);
     engine::openScriptExtensions(state);
     engine::openXmlModule(state);
     engine::openPlatformBridge(state);

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/script/ScriptModules.h"
+#include "engine/text/Keyboard.h"
 
 using engine::Director;
 using engine::TouchPhase;
@@ -71,12 +72,16 @@ void warcore_touch(warcore_touch_phase phase, const warcore_finger* fingers, int
 }
 
 int warcore_wants_text() {
-    return 0;
+    return engine::Keyboard::getInstance()->isWanted();
 }
 
-void warcore_insert_text(const char* /*text*/) {}
+void warcore_insert_text(const char* text) {
+    engine::Keyboard::getInstance()->insertText(text);
+}
 
-void warcore_delete_backward() {}
+void warcore_delete_backward() {
+    engine::Keyboard::getInstance()->deleteBackward();
+}
 
 void warcore_enter_background() {
     if (application) application->didEnterBackground();

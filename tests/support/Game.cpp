@@ -97,7 +97,9 @@ void Game::step(int frames) {
 }
 
 bool Game::stepUntil(const std::function<bool()>& condition, std::chrono::seconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    // After a failure the condition may never come, and is not worth the whole wait.
+    const auto deadline =
+        std::chrono::steady_clock::now() + (testing::Test::HasFailure() ? std::chrono::seconds(1) : limit);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(50));

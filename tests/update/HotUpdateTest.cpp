@@ -147,8 +147,10 @@ TEST_F(HotUpdate, ARestartFindsNothingNewAndUsesWhatIsInstalled) {
 TEST_F(HotUpdate, AnUnfetchableVersionIsANetworkError) {
     const support::SelfSignedServer stranger("666");
     game.write("l_version.txt", "666");
-    const std::pair<std::string, int> cases[] = {
-        {LoopbackServer::refusingUrl(), 7}, {server.url(), 22}, {stranger.url(), 60}, {"file://" + game.resources(), 1}};
+    const std::pair<std::string, int> cases[] = {{LoopbackServer::refusingUrl(), 7},
+                                                 {server.url(), 22},
+                                                 {stranger.url(), 60},
+                                                 {"file://" + game.resources(), 1}};
     for (const auto& [url, transferCode] : cases) {
         log.clear();
         start(url);

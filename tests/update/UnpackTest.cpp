@@ -19,8 +19,13 @@ using testing::UnorderedElementsAre;
 
 TEST(VersionFile, SplitsAtTheFirstBar) {
     const std::tuple<const char*, const char*, float> cases[] = {
-        {"1.0.3|20480.75", "1.0.3", 20480}, {"1.0.3", "1.0.3", 0}, {"7|12\r\n", "7", 12},
-        {"a|b|5", "a", 0}, {"|3", "", 3}, {"2|", "2", 0}, {"2|nan", "2", 0},
+        {"1.0.3|20480.75", "1.0.3", 20480},
+        {"1.0.3", "1.0.3", 0},
+        {"7|12\r\n", "7", 12},
+        {"a|b|5", "a", 0},
+        {"|3", "", 3},
+        {"2|", "2", 0},
+        {"2|nan", "2", 0},
     };
     for (const auto& [text, version, size] : cases) {
         EXPECT_EQ(VersionFile::parse(text).version, version) << text;
@@ -62,7 +67,8 @@ TEST_F(Unpack, WritesFoldersAndFilesAndLeavesTheMaskAlone) {
 }
 
 TEST_F(Unpack, RefusesNamesThatLeaveTheFolder) {
-    const std::string names[] = {"../out", "a/../../out", "../out/", "..", sandbox.data() + "out", "", std::string(513, 'n')};
+    const std::string names[] = {"../out", "a/../../out",        "../out/", "..", sandbox.data() + "out",
+                                 "",       std::string(513, 'n')};
     for (const std::string& name : names) {
         log.clear();
         EXPECT_EQ(unpack(zip({{"a/"}, {name, "x"}})), UnpackResult::BadPackage) << name;
@@ -78,9 +84,9 @@ TEST_F(Unpack, ADamagedEntryLeavesTheOldFile) {
     const auto overstated = [&](const std::string& bytes) { return tampered(bytes, sizeField(60), sizeField(61)); };
     const std::string deflated = zip({{"f", std::string(60, 'n')}});
 
-    for (const std::string& archive : {tampered(zip({{"f", "new text", false}}), "new text", "new test"),
-                                       overstated(overstated(deflated)), deflated.substr(0, deflated.size() / 2),
-                                       zip({{"unlisted/f", "x"}}), std::string()}) {
+    for (const std::string& archive :
+         {tampered(zip({{"f", "new text", false}}), "new text", "new test"), overstated(overstated(deflated)),
+          deflated.substr(0, deflated.size() / 2), zip({{"unlisted/f", "x"}}), std::string()}) {
         EXPECT_EQ(unpack(archive), UnpackResult::BadPackage);
         EXPECT_EQ(engine::readFileAt(storage + "f"), "old");
         EXPECT_THAT(written(), UnorderedElementsAre("f"));
