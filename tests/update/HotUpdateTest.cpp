@@ -190,9 +190,9 @@ TEST_F(HotUpdate, ABadPackageKeepsTheInstalledVersionAndIsFetchedAgain) {
 
 TEST_F(HotUpdate, AFullDiskFailsTheDownloadOrTheUnpackingAndASoundPackageIsReused) {
     const std::string large(200'000, 'x');
+    publish("1", zip({{"large", large, false}}));
     {
         const FileSizeLimit limit(100'000);
-        publish("1", zip({{"large", large, false}}));
         EXPECT_EQ(check(), "code 0");
         publish("2", zip({{"large", large}}));
         EXPECT_EQ(check(), "code 3");
