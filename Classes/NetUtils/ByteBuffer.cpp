@@ -5,9 +5,19 @@
 #include "NetUtils/LittleEndian.h"
 #include "NetUtils/TextConvert.h"
 
-ByteBuffer::ByteBuffer(int capacity) : capacity_(static_cast<size_t>(std::max(capacity, 0))) {}
+namespace {
+
+size_t toSize(int count) {
+    return static_cast<size_t>(std::max(count, 0));
+}
+
+}  // namespace
+
+ByteBuffer::ByteBuffer(int capacity) : capacity_(toSize(capacity)) {}
 
 ByteBuffer::ByteBuffer(std::string_view bytes) : storage_(bytes), capacity_(bytes.size()), length_(bytes.size()) {}
+
+ByteBuffer::ByteBuffer(std::string_view bytes, int count) : ByteBuffer(bytes.substr(0, toSize(count))) {}
 
 void ByteBuffer::putInteger(uint64_t value, size_t width) {
     putChars(toLittleEndian(value, width));
@@ -18,13 +28,17 @@ void ByteBuffer::putChars(std::string_view bytes) {
     length_ += bytes.size();
 }
 
+void ByteBuffer::putChars(std::string_view bytes, int count) {
+    putChars(bytes.substr(0, toSize(count)));
+}
+
 void ByteBuffer::putInt(int32_t value, int position) {
     if (position < 0 || position >= getLength()) return;
     store(static_cast<size_t>(position), toLittleEndian(static_cast<uint32_t>(value), sizeof value));
 }
 
 std::string ByteBuffer::getString(int count) {
-    return std::string(untilZero(take(static_cast<size_t>(std::max(count, 0)))));
+    return std::string(untilZero(take(toSize(count))));
 }
 
 void ByteBuffer::clear() {

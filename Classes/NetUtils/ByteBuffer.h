@@ -13,6 +13,8 @@ public:
     explicit ByteBuffer(int capacity = kDefaultCapacity);
     /// Starts full, with a copy of the bytes.
     explicit ByteBuffer(std::string_view bytes);
+    /// The same with the first `count` bytes, or as many as there are.
+    ByteBuffer(std::string_view bytes, int count);
 
     /// The bytes up to the write end.
     std::string_view bytes() const { return std::string_view(storage_).substr(0, length_); }
@@ -37,6 +39,8 @@ public:
     void putInteger(uint64_t value, size_t width);
     /// As they are: no length, no terminator.
     void putChars(std::string_view bytes);
+    /// The first `count` bytes, or as many as there are.
+    void putChars(std::string_view bytes, int count);
     void putString(std::string_view bytes) { putChars(bytes); }
     /// The protocol has no reals: this writes nothing.
     void putFloat(float /*value*/) {}

@@ -2,8 +2,8 @@
 
 #include "CJsonSerialize/stCmdBase.h"
 
-// The military office, where generals are recruited. `BType` is the kind of draw: 1 good general, 2 divine general, 3
-// treasure.
+// The military office, where generals are recruited.
+// `BType` is the kind of draw: 1 good general, 2 divine general, 3 treasure.
 
 /// Draws recruits of one kind.
 struct SMilitaryOfficeInfo : Message<0x13, 0x01> {
