@@ -17,6 +17,7 @@ OffscreenGl::OffscreenGl(int width, int height) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
             SDL_GL_SetAttribute(channel, 8);
+        SDL_GL_LoadLibrary(nullptr);  // Otherwise the driver is unloaded with the last window.
         window_ = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL);
     }
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
