@@ -52,9 +52,17 @@ struct BattleFrame {
     std::vector<BattleTeamInfo> teams;
 };
 
+/// The values of `SkillBuffInfo::skillType`: when and where an effect is shown.
+namespace EffectKind {
+inline constexpr int32_t kCast = 1;      ///< When the caster's attack or skill lands.
+inline constexpr int32_t kLasting = 2;   ///< In every frame for which a buff holds.
+inline constexpr int32_t kOnTarget = 3;  ///< At once, on the team.
+inline constexpr int32_t kOnCaster = 4;  ///< At once, on the caster.
+}  // namespace EffectKind
+
 /// One hit, heal, buff or other effect on a troop.
 struct SkillBuffInfo {
-    int32_t skillType = 1;
+    int32_t skillType = EffectKind::kCast;
     int32_t teamID = 0;
     int32_t buffType = 0;
     int32_t buffNum = 0;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/BattleRecords.h"
+#include "engine/actions/Action.h"
+
+/// A number or an icon that is to rise from a panel, with the motion that it makes there.
+struct Floater {
+    engine::Node* node = nullptr;
+    engine::IntervalAction* motion = nullptr;
+};
+
+/// What one record shows on a panel, to be used within the frame.
+struct FloatingNumbers {
+    /// `tempo` is how long a second of the motions takes.
+    FloatingNumbers(const SkillBuffInfo& record, float tempo);
+
+    std::vector<Floater> floaters;
+    /// Whether the next record must wait. A change of attributes takes its turn even when it has no picture.
+    bool takesTurn = false;
+};
