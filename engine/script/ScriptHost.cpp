@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdlib>
 
 #include <lua.hpp>
+#ifdef WARCORE_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -16,6 +20,24 @@ constexpr const char* kErrorHook = "onScriptError";
 /// The interpreter does not watch the native stack, so scripts and callbacks may only nest this deep.
 constexpr int kMaxDepth = 100;
 constexpr int kWorkingSlots = 4;
+
+lua_State* newState() {
+#ifdef WARCORE_LEAK_CHECK
+    // The leak checker cannot see into LuaJIT's own heap, and would report all that scripts hold as leaked.
+    const auto allocate = [](void*, void* block, size_t, size_t size) -> void* {
+        if (size == 0) {
+            std::free(block);
+            return nullptr;
+        }
+        void* resized = std::realloc(block, size);
+        __lsan_ignore_object(resized);  // Makes the block a root of its search.
+        return resized;
+    };
+    return lua_newstate(allocate, nullptr);
+#else
+    return luaL_newstate();
+#endif
+}
 
 /// The message handler of every call into the scripts.
 int reportError(lua_State* state) {
@@ -95,7 +117,7 @@ ScriptHost* ScriptHost::getInstance() {
     return instance;
 }
 
-ScriptHost::ScriptHost() : state_(luaL_newstate()) {
+ScriptHost::ScriptHost() : state_(newState()) {
     luaL_openlibs(state_);
     lua_register(state_, "print", print);
     lua_getglobal(state_, "os");
