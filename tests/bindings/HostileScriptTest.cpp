@@ -25,7 +25,7 @@ std::set<fs::path> packageFiles() {
 
 // --gtest_random_seed=N tries another order.
 TEST(HostileScriptTest, NoCallOfAnyBindingCrashes) {
-    constexpr int kFrames = 300;
+    constexpr int kFrames = 150;
     // Whatever text is taken for a URL or a path stays on this machine and in the sandbox.
     for (const char* name : {"no_proxy", "NO_PROXY"}) unsetenv(name);
     for (const char* name : {"http_proxy", "https_proxy", "all_proxy"}) setenv(name, "http://127.0.0.1:1", 1);

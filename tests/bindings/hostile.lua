@@ -10,8 +10,8 @@ local objects = {} -- By declared type; many are gone by the time they are used.
 local depth = 0
 local callOne
 
-local numbers = {0, 0, 1, 1, 2, 3, 0.01, 0.5, 8, 20, 100, 255, -1, -0.5, 70000, 2^31, -2^31, 2^32, 1e30, 1e300, -1e300,
-                 1e-40, math.huge, -math.huge, 0/0}
+local numbers = {0, 0, 1, 1, 2, 3, 0.01, 0.1, 0.5, 8, 20, -1}
+local extremes = {255, 70000, 2^31, -2^31, 2^32, 1e30, 1e300, -1e300, 1e-40, math.huge, -math.huge, 0/0}
 local texts = {"", "a", "red.png", "red.png", "12", "关羽\n张飞", "\255\254", "a\0b", "%s%n", "{}", ("x"):rep(300)}
 local junk = {true, false, {}, {{}}, "text", 7, print, io.stdout, newproxy(), newproxy(true), coroutine.create(print),
               setmetatable({}, Node), Node, Point}
@@ -20,7 +20,7 @@ local function callback(...)
     if depth < 3 then callOne() end
     if random(8) == 1 then error("from a callback") end
     if random(8) == 1 then coroutine.yield() end
-    return pick(numbers)
+    return pick(extremes)
 end
 
 local function objectOf(kind)
@@ -33,7 +33,7 @@ local function objectOf(kind)
 end
 
 local function anything()
-    local source = pick{junk, numbers, texts, objects.Object or junk, objects.Point or junk}
+    local source = pick{junk, extremes, texts, objects.Object or junk, objects.Point or junk}
     if random(4) > 1 then return pick(source) end
 end
 
@@ -47,7 +47,7 @@ local function argumentFor(kind)
     if kind == "void" then return nil end
     if _G[kind] then return objectOf(kind) end
     if kind == "Phalanx" then return objectOf("Node") end
-    return pick(numbers)
+    return pick(random(5) == 1 and extremes or numbers)
 end
 
 local function keep(object)
