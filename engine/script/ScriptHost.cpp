@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdlib>
 
 #include <lua.hpp>
 #ifdef WARCORE_LEAK_CHECK
