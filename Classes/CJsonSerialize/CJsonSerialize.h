@@ -58,7 +58,7 @@ protected:
     /// The same for the fields that a base class puts before those.
     virtual void SetBasePropertys() {}
 
-    /// The key must be a literal.
+    /// The key is a literal that needs no escapes in JSON.
     template <class Member>
     void field(const char* key, Member& member) {
         SetProperty(key, FieldTypeOf<Member>::value, locate(&member));
@@ -87,8 +87,6 @@ private:
         return locate(*array + 0);
     }
 
-    static Json::Value toJson(const Field& member);
-    static Json::Value DoArraySerialize(const Field& container);
     bool fromJson(const Field& member, const Json::Value& value);
     bool DoArrayDeSerialize(const Field& list, const Json::Value& array);
     bool DoBaseArrayDeSerialize(const Field& fixedArray, const Json::Value& array);

@@ -1,25 +1,9 @@
 #include "CJsonSerialize/JsonText.h"
 
-#include <sstream>
-
 #include <json/reader.h>
 #include <json/writer.h>
 
 #include "NetUtils/TextConvert.h"
-
-namespace {
-
-std::unique_ptr<Json::StreamWriter> makeCompactWriter() {
-    constexpr int kSignificantDigits = 16;
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["commentStyle"] = "None";
-    builder["emitUTF8"] = true;
-    builder["precision"] = kSignificantDigits;
-    return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
-}
-
-}  // namespace
 
 std::optional<Json::Value> parseJson(std::string_view text) {
     const bool collectComments = false;
@@ -30,13 +14,6 @@ std::optional<Json::Value> parseJson(std::string_view text) {
         // This is how the reader reports its limit on nesting.
     }
     return std::nullopt;
-}
-
-std::string writeJson(const Json::Value& value) {
-    std::ostringstream text;
-    makeCompactWriter()->write(value, &text);
-    text << '\n';
-    return std::move(text).str();
 }
 
 std::optional<Json::Value> parseGbkJson(std::string_view text) {
@@ -51,8 +28,32 @@ std::optional<Json::Value> parseGbkJson(std::string_view text) {
     return parseJson(escaped);
 }
 
-std::string writeGbkJson(const Json::Value& value) {
-    const std::string escaped = writeJson(value);
+JsonLine::JsonLine() {
+    static const auto* const compact = [] {
+        constexpr int kSignificantDigits = 16;
+        auto* builder = new Json::StreamWriterBuilder;
+        (*builder)["indentation"] = "";
+        (*builder)["commentStyle"] = "None";
+        (*builder)["emitUTF8"] = true;
+        (*builder)["precision"] = kSignificantDigits;
+        return builder;
+    }();
+    writer_.reset(compact->newStreamWriter());
+}
+
+JsonLine::~JsonLine() = default;
+
+void JsonLine::addValue(const Json::Value& value) {
+    writer_->write(value, &text_);
+}
+
+std::string JsonLine::finish() {
+    text_ << '\n';
+    return std::move(text_).str();
+}
+
+std::string JsonLine::finishGbk() {
+    const std::string escaped = finish();
     std::string text;
     text.reserve(escaped.size());
     bool isSecondByte = false;
@@ -70,4 +71,10 @@ std::string writeGbkJson(const Json::Value& value) {
         isSecondByte = !isSecondByte && isGbkLead(escaped[i]);
     }
     return text;
+}
+
+std::string writeJson(const Json::Value& value) {
+    JsonLine line;
+    line.addValue(value);
+    return line.finish();
 }

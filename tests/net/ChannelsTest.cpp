@@ -1,0 +1,279 @@
+#include <gmock/gmock.h>
+#include <lua.hpp>
+
+#include "NetUtils/NormalRequest.h"
+#include "Wire.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Node.h"
+#include "engine/script/ScriptHost.h"
+#include "message/FightInput.h"
+#include "support/Game.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using namespace wire;
+using support::LoopbackServer;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string kTimeReply = packet(0x0215, i64(1));
+
+LoopbackServer::Reply echo(const LoopbackServer::Request& request) {
+    return {200, request.body};
+}
+
+/// A script that names each request in its URL and notes every answer in `heard`, as "a ok 0215" or "a failed 500".
+class Channels : public testing::Test {
+protected:
+    Channels() {
+        game.run("server = '" + server.url("/") + "'");
+        game.run(R"(
+            TIME, CHAT, BATTLE_END = 57, 17, 16
+            heard, after = {}, {}
+            local function listener(name, outcome)
+                return function(reply)
+                    data = reply.data
+                    local words = {name, outcome, type(data) ~= "table" and data or nil}
+                    for _, entry in ipairs(type(data) == "table" and data or {}) do
+                        words[#words + 1], json = next(entry)
+                    end
+                    heard[#heard + 1] = table.concat(words, " ")
+                    local action = after[name]
+                    after[name] = nil
+                    if action then action() end
+                end
+            end
+            function send(name, index, text)
+                return CJsonParse:sendGameData(index or TIME, text or "{}", server .. name,
+                                               listener(name, "ok"), listener(name, "failed"))
+            end
+            function sendRaw(name, text)
+                return CJsonParse:sendJsonData(text, server .. name, listener(name, "ok"), listener(name, "failed"))
+            end)");
+    }
+
+    void answer(const std::string& body, int status = 200) { server.enqueue({status, body}); }
+
+    /// The next answers that the script hears of.
+    std::string hear(int count = 1) {
+        EXPECT_TRUE(game.stepUntil("#heard >= " + std::to_string(count)));
+        std::string answers = game.text("table.concat(heard, ', ')");
+        game.run("heard = {}");
+        return answers;
+    }
+
+    /// Sends a request and gives its bytes.
+    std::string bytesOf(const std::string& sendArguments, const std::string& reply = kTimeReply) {
+        answer(reply);
+        game.run("send('a', " + sendArguments + ")");
+        EXPECT_THAT(hear(), HasSubstr("a ok"));
+        return server.requests().empty() ? "" : server.requests().back().body;
+    }
+
+    /// The names of the requests that reached the server, in order.
+    std::string posted() const {
+        std::string names;
+        for (const auto& request : server.requests()) names += request.path.substr(1);
+        return names;
+    }
+
+    /// How many script functions native code still refers to.
+    static int functionsHeld() {
+        constexpr int kMoreReferencesThanAnyTestMakes = 100;
+        const engine::ScriptHost& host = *engine::ScriptHost::getInstance();
+        int held = 0;
+        for (int reference = 1; reference < kMoreReferencesThanAnyTestMakes; ++reference) {
+            host.pushFunction(host.state(), reference);
+            held += lua_isfunction(host.state(), -1);
+            lua_pop(host.state(), 1);
+        }
+        return held;
+    }
+
+    void awaitPosts(size_t count) {
+        ASSERT_TRUE(game.stepUntil([&] { return server.requests().size() >= count; }));
+    }
+
+    LoopbackServer server;
+    support::Game game;
+    support::LogCapture log;
+};
+
+TEST_F(Channels, TheLoginTravelsWithoutAHeadAndStaysOutOfTheLog) {
+    const std::string character = text("\xD5\xC5", 48) + i32(7) + text("", 42);
+    const std::string request =
+        bytesOf(R"(EstUserLogin, '{"ip_type":1,"fclientver":300,"szAccount":"me","szPassMd5Str":"d1gest"}')",
+                command(0x0104) + text("", 24) + i32(1) + character);
+
+    EXPECT_EQ(request, command(0x0103) + i32(0) + "\1" + i32(300) + text("me", 48) + text("", 8 + 48) +
+                           text("d1gest", 48) + text("", 48));
+    game.run("player = require('cjson').decode(json).stPlayerInfo[1]");
+    EXPECT_EQ(game.text("player.szName .. player.nlevel .. #player.lastloginip"), "张74");
+    EXPECT_EQ(log.count("d1gest"), 0);
+}
+
+TEST_F(Channels, TheHeadCarriesTheLoginAndTheServersLatestKey) {
+    game.run(R"(login = LuaCppGlobal:getInstance()
+                login:setAccount(("a"):rep(60))
+                login:setPlayerName(("誠"):rep(24))
+                login:setOnlyId(4000000000))");
+    std::string name;
+    for (int i = 0; i < 23; ++i) name += kCheng;
+    const std::string names = text(std::string(47, 'a'), 48) + text(name, 48) + i32(4000000000);
+
+    EXPECT_EQ(bytesOf(R"(TIME, '{"head":{"serverID":9}}')", packet(0x0215, i64(1), head(-123456789, 5))),
+              command(0x0214) + names + i32(-1) + i32(0));
+    EXPECT_EQ(game.number("login:getHashKey()"), -123456789);
+    EXPECT_THAT(game.text("json"), HasSubstr(R"("dwHashKey":4171510507)"));
+    EXPECT_EQ(bytesOf("TIME"), command(0x0214) + names + i32(-123456789) + i32(5));
+    EXPECT_EQ(log.count("123456789") + log.count("4171510507"), 0);
+}
+
+TEST_F(Channels, PostOneRequestAtATimeInOrder) {
+    server.setHandler([](const auto&) { return LoopbackServer::Reply{200, kTimeReply}; });
+    server.hold();
+    game.run("send('a') send('b') send('c') CJsonParse:repeatNet() after.a = function() send('d') end");
+    awaitPosts(1);
+    // The other channel does not wait, and by the time its request arrives a second one of this channel would have.
+    game.run("sendRaw('x', '')");
+    awaitPosts(2);
+    EXPECT_EQ(posted(), "ax");
+
+    server.release();
+    ASSERT_TRUE(game.stepUntil("#heard == 5"));
+    EXPECT_EQ(posted(), "axbcd");
+    EXPECT_EQ(functionsHeld(), 0);
+}
+
+TEST_F(Channels, AFailedRequestStaysAtTheFront) {
+    const std::pair<int, std::string> failures[] = {
+        {500, kTimeReply},
+        {302, kTimeReply},
+        {200, ""},
+        {200, packet(0x0999)},
+        {200, packet(0x0215, "short")},
+        {200, packet(0x1401, i32(0))},
+        {200, bundle({kTimeReply, command(0x0999)})},
+        {200, bundle({kTimeReply}) + "\1"},
+    };
+    for (const auto& [status, body] : failures) {
+        answer(body, status);
+        game.run(posted().empty() ? "send('a')" : "CJsonParse:repeatNet()");
+        EXPECT_EQ(hear(), "a failed " + std::to_string(status));
+    }
+
+    answer(kTimeReply);
+    answer(kTimeReply);
+    game.run("send('b')");
+    EXPECT_EQ(hear(2), "a ok 0215, b ok 0215");
+    ASSERT_EQ(posted(), "aaaaaaaaab");
+    EXPECT_EQ(server.requests()[0].body, server.requests()[8].body);
+}
+
+TEST_F(Channels, AFailureFunctionMayRepeatOrClear) {
+    answer("", 500);
+    answer(kTimeReply);
+    game.run("after.a = function() CJsonParse:repeatNet() end send('a')");
+    EXPECT_EQ(hear(2), "a failed 500, a ok 0215");
+
+    answer(kTimeReply);
+    game.run("local up = server server = '" + LoopbackServer::refusingUrl() + "' send('b') server = up");
+    game.run("send('c') after.b = function() CJsonParse:clearPacketList() collectgarbage() send('d') end");
+    EXPECT_EQ(hear(2), "b failed 0, d ok 0215");
+    EXPECT_EQ(functionsHeld(), 0);
+}
+
+TEST_F(Channels, ClearingDropsRepliesInFlightAndLeavesTheJsonRequestWaiting) {
+    server.serve("/a", packet(0x0215, i64(1), head(77)));
+    server.serve("/c", command(0x025a) + "\1");
+    server.setHandler(echo);
+    server.hold();
+    game.run("send('a') send('b') sendRaw('x', 'not JSON: 誠')");
+    awaitPosts(2);
+    game.run("CJsonParse:clearPacketList()");
+    EXPECT_EQ(functionsHeld(), 2);
+
+    server.release();
+    game.run("send('c')");
+    EXPECT_EQ(hear(), "c ok 025a");
+    game.run("sendRaw('y', 'next')");
+    EXPECT_EQ(hear(2), "x ok not JSON: 誠, y ok next");
+    EXPECT_EQ(game.number("LuaCppGlobal:getInstance():getHashKey()"), -1);
+}
+
+TEST_F(Channels, ABundleGivesItsPacketsInOrderAndItsHeadWins) {
+    const std::string currency = packet(0x0249, i32(1) + i32(2), head(1, 1));
+    answer(bundle({currency, packet(0x0256, text("\xff", 48)), currency}, head(2, 9)) + i32(0) + "ignored");
+    game.run("send('a')");
+    EXPECT_EQ(hear(), "a ok 0249 0256 0249");
+    EXPECT_THAT(game.text("data[1]['0249']"), HasSubstr(R"({"gold":1,"head":{"dwHashKey":1,)"));
+    EXPECT_EQ(game.text("data[2]['0256']"), "") << "not valid GBK";
+    EXPECT_EQ(game.number("LuaCppGlobal:getInstance():getServerId()"), 9);
+
+    answer(bundle({}) + i32(-1));
+    answer(kTimeReply);
+    game.run("send('b') send('c')");
+    EXPECT_EQ(hear(2), "b failed -1, c ok 0215");
+}
+
+TEST_F(Channels, OnlyAGoodCombatReadinessReplyReplacesTheBattleInput) {
+    bytesOf("TIME", packet(0x070b, i32(3) + std::string("a\0\xff", 3)));
+    EXPECT_TRUE(game.holds(R"(json:match('^{"head":%b{}}\n$'))"));
+    for (const int count : {-1, 4, INT32_MAX}) {
+        answer(packet(0x070b, i32(count) + "bad"));
+        game.run("CJsonParse:clearPacketList() send('b')");
+        EXPECT_EQ(hear(), "b failed 200");
+    }
+    EXPECT_THAT(static_fightDataByte, ElementsAre('a', 0, 255));
+
+    game.run("CJsonParse:clearPacketList()");
+    bytesOf("TIME", packet(0x070b, i32(0)));
+    EXPECT_EQ(static_fightDataByteLength(), 0);
+}
+
+TEST_F(Channels, ACharacterThatEndsInABackslashSurvivesBothWays) {
+    server.setHandler(echo);
+    game.run(R"(send('a', CHAT, [[{"szChatMsg":"誠\"誠\\誠"}]]))");
+    EXPECT_EQ(hear(), "a ok 0239");
+    EXPECT_THAT(server.requests().at(0).body, HasSubstr(kCheng + '"' + kCheng + '\\' + kCheng + '\0'));
+    EXPECT_EQ(game.text("require('cjson').decode(json).szChatMsg"), R"(誠"誠\誠)");
+}
+
+TEST_F(Channels, NothingIsCutForLackOfRoom) {
+    const int size = 100'000;
+    const std::string data(size, 'd');
+    const std::string request =
+        bytesOf(R"(BATTLE_END, '{"dataList":")" + data + R"("}')", packet(0x0920, i32(size) + data));
+    EXPECT_TRUE(request.substr(kFrameSize + 1) == i32(size) + data);
+    EXPECT_EQ(game.number("#require('cjson').decode(json).noticeInfo"), size);
+}
+
+TEST_F(Channels, WhatCannotBeBuiltIsNeitherSentNorKept) {
+    EXPECT_EQ(game.text("(send('x', 104, '天'))"), "\xCC\xEC");
+    EXPECT_EQ(game.text("(send('x', TIME, '\"😀\"'))"), "");
+    game.run(R"(send('x', -1) send('x', 200, '') send('x', CHAT, '{"szChatMsg":5}') send('x', CHAT, ('['):rep(5000)))");
+    EXPECT_THAT(log.errors(), ElementsAre("SGetSeverTime json  -  Deserialization ERROR...", "参数错误...",
+                                          "ChatMessage json  -  Deserialization ERROR...",
+                                          "ChatMessage json  -  Deserialization ERROR..."));
+    EXPECT_EQ(functionsHeld(), 0);
+
+    EXPECT_EQ(bytesOf("-0.5").substr(0, 2), command(0x0103));
+    EXPECT_EQ(posted(), "a");
+}
+
+TEST_F(Channels, ADownloadLandsUnderTheWritablePath) {
+    server.serve("/face", "picture");
+    const auto target = engine::makeRef<engine::Node>();
+    std::vector<int> sizes;
+    for (const char* path : {"/face", "/missing"}) {
+        const size_t before = sizes.size();
+        NormalRequest::getInstance()->HttpGetData(
+            target, [&](const FileStruct& file) { sizes.push_back(file.size); }, server.url(path), "face.png", 1);
+        ASSERT_TRUE(game.stepUntil([&] { return sizes.size() > before; }));
+    }
+    EXPECT_THAT(sizes, ElementsAre(7, -1));
+    EXPECT_EQ(engine::readFileAt(game.data() + "face.png"), "picture");
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+#include <json/value.h>
+
+#include "LuaCustom/LuaCppGlobal.h"
+#include "NetUtils/NetData.h"
+#include "NetUtils/TextConvert.h"
+#include "Wire.h"
+#include "message/ReplyTable.h"
+#include "message/RequestTable.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+using namespace wire;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Messages : public testing::Test {
+protected:
+    static const RequestRow* requestOf(int commandValue) {
+        for (const RequestRow& row : requestTable()) {
+            if (row.create()->command().value() == commandValue) return &row;
+        }
+        return nullptr;
+    }
+
+    /// The bytes after the head.
+    static std::string encodeFields(int commandValue, const std::string& json) {
+        return std::string(requestOf(commandValue)->encode(json).value().bytes().substr(kFrameSize));
+    }
+
+    /// The UTF-8 JSON of the last packet; nothing when the body fails.
+    static std::optional<std::string> decode(const std::string& body) {
+        std::vector<DecodedPacket> packets;
+        if (!NetData::getInstance()->initData(body, packets)) return std::nullopt;
+        return a2u(packets.back().json);
+    }
+
+    /// The bytes of a blank message, whose lists are empty or have one element each.
+    static std::string blankBytes(int value, bool oneElement) {
+        const ReplyRow* reply = findReply({static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)});
+        const auto message = reply ? reply->create() : requestOf(value)->create();
+        for (const Field& member : message->fields()) {
+            if (oneElement && member.type->code == CJsonType::JsonVector) member.append();
+        }
+        return std::string(message->toBuffer().bytes());
+    }
+
+    support::Sandbox sandbox;
+    support::LogCapture log;
+};
+
+TEST_F(Messages, TheTablesHoldEveryCommand) {
+    EXPECT_EQ(requestTable().size(), 104U);
+    EXPECT_EQ(replyTable().size(), 129U);
+    std::set<int> commands;
+    for (const RequestRow& row : requestTable()) commands.insert(row.create()->command().value());
+    for (const ReplyRow& row : replyTable()) commands.insert(row.command.value());
+
+    std::map<int, int> perCategory;
+    for (const int value : commands) ++perCategory[value >> 8];
+    const std::map<int, int> expected{{0x01, 6},  {0x02, 23}, {0x03, 19}, {0x04, 6},  {0x07, 17},
+                                      {0x08, 10}, {0x09, 10}, {0x0a, 15}, {0x12, 4},  {0x13, 5},
+                                      {0x15, 3},  {0x16, 22}, {0x17, 24}, {0x18, 11}, {0x19, 6}};
+    EXPECT_EQ(perCategory, expected);
+}
+
+TEST_F(Messages, HaveTheSizesThatTheServerExpects) {
+    // With the command bytes and the head; then what one element in each list adds.
+    const struct {
+        int command, size, perElement = 0;
+    } sizes[] = {
+        {0x0103, 211},      {0x0104, 30, 94},  {0x0105, 145},      {0x0106, 38},      {0x012c, 240},
+        {0x012d, 151},      {0x0214, 110},     {0x0215, 118},      {0x0217, 122},     {0x0238, 150},
+        {0x0239, 740},      {0x0249, 118},     {0x024a, 114},      {0x0255, 130},     {0x0256, 158},
+        {0x0257, 134},      {0x0258, 114},     {0x025a, 3},        {0x0264, 131},     {0x0265, 114},
+        {0x0266, 126, 148}, {0x0267, 166},     {0x02a2, 126},      {0x02a3, 115},     {0x02a4, 118},
+        {0x0301, 115, 8},   {0x0302, 115, 31}, {0x0303, 123, 31},  {0x0306, 118, 12}, {0x030d, 130},
+        {0x030f, 118},      {0x0312, 319},     {0x0314, 122},      {0x0317, 126, 4},  {0x0318, 142},
+        {0x031a, 114, 16},  {0x03fd, 386},     {0x0401, 114},      {0x0402, 134, 28}, {0x0403, 118},
+        {0x0404, 130},      {0x0405, 126},     {0x0406, 122},      {0x0701, 111},     {0x0702, 115, 5},
+        {0x0703, 114, 11},  {0x0704, 162},     {0x0705, 111},      {0x0708, 115},     {0x0709, 164, 8},
+        {0x070d, 114},      {0x070e, 118},     {0x070f, 126, 123}, {0x0710, 114, 12}, {0x0711, 119},
+        {0x0712, 114, 7},   {0x0713, 114, 42}, {0x0714, 118},      {0x0715, 122},     {0x0808, 115, 4},
+        {0x080e, 115, 346}, {0x091b, 118, 4},  {0x091c, 114, 4},   {0x091e, 114, 10}, {0x091f, 116},
+        {0x0920, 114, 1},   {0x0921, 118},     {0x0922, 111},      {0x0923, 210},     {0x0924, 154, 8},
+        {0x0a02, 119, 83},  {0x0a21, 114, 8},  {0x0a22, 114, 60},  {0x0a23, 114, 9},  {0x0a27, 114, 4},
+        {0x0a2c, 166, 62},  {0x0a2d, 118, 62}, {0x1201, 111},      {0x1202, 114, 2},  {0x1204, 113},
+        {0x1301, 112},      {0x1302, 119, 12}, {0x1303, 114, 13},  {0x1304, 126, 4},  {0x1305, 118},
+        {0x1502, 115, 83},  {0x1503, 119},     {0x1602, 176, 119}, {0x1604, 114, 75}, {0x1605, 114},
+        {0x1606, 118},      {0x1607, 118},     {0x1608, 223},      {0x1609, 218},     {0x160a, 130},
+        {0x1610, 114, 119}, {0x1616, 162},     {0x1619, 118},      {0x1702, 118, 78}, {0x170c, 122, 114},
+        {0x170d, 170},      {0x1712, 146, 12}, {0x1714, 171},      {0x1716, 114, 8},  {0x1802, 130, 4},
+        {0x1803, 114},      {0x1804, 255},     {0x1806, 114, 16},  {0x1807, 154},     {0x1808, 118},
+        {0x180a, 130},      {0x1906, 118},     {0x1915, 114, 108}, {0x1916, 114, 92}, {0x1917, 118, 200},
+        {0x1918, 122},
+    };
+    for (const auto& [value, size, perElement] : sizes) {
+        EXPECT_EQ(std::ssize(blankBytes(value, false)), size) << std::hex << value;
+        EXPECT_EQ(std::ssize(blankBytes(value, true)), size + perElement) << std::hex << value;
+    }
+}
+
+TEST_F(Messages, EveryReplyDecodesWholeAndFailsWhenItIsShort) {
+    const std::map<int, std::string> irregular{{0x070b, packet(0x070b, i32(2) + "in")},
+                                               {0x0802, packet(0x0802, "\1" + i32(1) + text("", 476))},
+                                               {0x1906, packet(0x1906, i32(1) + i32(4) + "news")}};
+    for (const ReplyRow& row : replyTable()) {
+        const int value = row.command.value();
+        const std::string body = irregular.contains(value) ? irregular.at(value) : blankBytes(value, true);
+        const auto reply = row.create();
+        ByteReader in(std::string_view(body).substr(2));
+        reply->initStruct(in);
+        EXPECT_TRUE(in.rest().empty()) << row.className;
+        EXPECT_EQ(decode(body), CJsonSerialize::JsonValueToString(reply->DoSerialize())) << row.className;
+
+        for (size_t size = 0; size < body.size(); ++size) {
+            ASSERT_EQ(decode(body.substr(0, size)), std::nullopt) << row.className << " cut to " << size;
+        }
+        log.clear();
+    }
+}
+
+TEST_F(Messages, ACountBelowZeroIsNoneAndOneBeyondTheBytesFails) {
+    EXPECT_THAT(decode(packet(0x0920, i32(-1))).value(), HasSubstr(R"("noticeInfo":null)"));
+    EXPECT_THAT(decode(packet(0x0920, i32(2) + "A\xff")).value(), HasSubstr(R"("noticeInfo":[65,255])"));
+    EXPECT_EQ(decode(packet(0x0920, i32(INT32_MAX) + "A")), std::nullopt);
+
+    EXPECT_EQ(decode(packet(0x0802, "\1" + i32(1000) + text("", 1000))), std::nullopt);
+    EXPECT_LE(log.count("eraseerase1"), 3 * (1 + 8)) << "only the mails that the bytes reach into were made";
+}
+
+TEST_F(Messages, OnlyAHeadThatWasReadWholeIsStored) {
+    const LuaCppGlobal& login = *LuaCppGlobal::getInstance();
+    EXPECT_FALSE(decode(packet(0x0215, "", head(11, 1)).substr(0, kFrameSize - 1)));
+    EXPECT_EQ(login.getHashKey(), -1);
+    EXPECT_FALSE(decode(packet(0x0215, "", head(12, 2))));
+    EXPECT_EQ(login.getHashKey(), 12);
+    EXPECT_EQ(decode(command(0x025a) + "\7"), "{\"btRet\":7}\n");
+    EXPECT_EQ(login.getHashKey(), 12);
+    EXPECT_EQ(decode(packet(0x0705, "\7", head(13, 3))), "{\"nErrorCode_tip\":7}\n");
+    EXPECT_EQ(login.getHashKey(), 13);
+    EXPECT_FALSE(decode(bundle({packet(0x0215, "cut", head(14, 4))}, head(15, 5))));
+    EXPECT_EQ(login.getHashKey(), 15);
+    EXPECT_EQ(login.getServerId(), 5);
+}
+
+TEST_F(Messages, TheIrregularRequestsWriteTheirOwnBytes) {
+    std::string ids = "1";
+    for (int i = 1; i < 100; ++i) ids += ",1";
+    EXPECT_EQ(encodeFields(0x0808, R"({"mailIDlist":[)" + ids + "]}").size(), 405U);
+    EXPECT_EQ(encodeFields(0x0808, R"({"nErrorCode_tip":1,"mailIDlist":[1,)" + ids + "]}"), "\1" + i32(0));
+    EXPECT_EQ(encodeFields(0x1301, R"({"BType":2,"BCountType":300})"), "\x02\x2c");
+    EXPECT_EQ(encodeFields(0x1305, R"({"nErrorCode_tip":1,"generalsList":[{}]})"), i32(1) + i32(0));
+    EXPECT_EQ(encodeFields(0x1906, R"({"nState":1,"state":"text"})"), i32(1) + i32(0));
+}
+
+TEST_F(Messages, ALongNoticeIsCutBeforeHalfACharacterAndTheBundleStaysInStep) {
+    const std::string notice = std::string(3998, 'n') + kCheng + "dropped";
+    std::vector<DecodedPacket> packets;
+    ASSERT_TRUE(NetData::getInstance()->initData(
+        bundle({packet(0x1906, i32(0) + i32(std::ssize(notice)) + notice), packet(0x0705, "\7")}), packets));
+    EXPECT_THAT(packets.at(0).json, HasSubstr('"' + std::string(3998, 'n') + '"'));
+    EXPECT_EQ(packets.at(1).json, "{\"nErrorCode_tip\":7}\n");
+}
+
+TEST_F(Messages, HalfACharacterBeforeAnEscapeCannotEndTheString) {
+    for (const char* name : {"\xD5\",\"x\":\"", "\xD5\n", "\xD5"}) {
+        EXPECT_EQ(decode(packet(0x0256, text(name, 48))), "") << name;
+    }
+}
+
+TEST_F(Messages, DumpsAreUtf8AndStandOnTheirSideOfTheEncoding) {
+    encodeFields(0x0264, R"({"szName":")" + kCheng + R"(%n","nErrorCode":3})");
+    EXPECT_THAT(log.lines(), Contains("stCmdBase：：---> COMMOND = 0264 "));
+    EXPECT_EQ(log.lines().back(), "============szName=誠%n,nErrorCode=3");
+
+    log.clear();
+    encodeFields(0x03fd, "{}");
+    EXPECT_EQ(log.lines().front(), "0x03FD 客服端发送玩家设备信息 (C->S)(S->C)");
+}
+
+TEST_F(Messages, NoDumpShowsTheHashKey) {
+    LuaCppGlobal::getInstance()->setHashKey(123456789);
+    for (const RequestRow& row : requestTable()) EXPECT_TRUE(row.encode("{}")) << row.className;
+    EXPECT_EQ(log.count("123456789"), 0);
+}
+
+TEST_F(Messages, EachRequestHasItsFailureLine) {
+    for (const int index : {0, 3, 4}) EXPECT_FALSE(findRequest(index)->encode("{"));
+    EXPECT_THAT(log.errors(), ElementsAre("json反序列化错误...", " RAllItemsInfojson  -  Deserialization ERROR...",
+                                          "RSFormationInfo json  -  Deserialization ERROR..."));
+}
+
+}  // namespace
