@@ -53,7 +53,9 @@ std::string JsonLine::finish() {
 }
 
 std::string JsonLine::finishGbk() {
-    const std::string escaped = finish();
+    std::string escaped = finish();
+    if (escaped.find('\\') == std::string::npos) return escaped;
+
     std::string text;
     text.reserve(escaped.size());
     bool isSecondByte = false;

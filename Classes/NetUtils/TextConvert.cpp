@@ -26,12 +26,13 @@ std::optional<size_t> convertInto(const char* from, const char* to, std::string_
 
 std::optional<std::string> convertText(const char* from, const char* to, std::string_view text) {
     text = untilZero(text);
-    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
-    if (std::ranges::all_of(text, isAscii)) return std::string(text);
+    const size_t beyondAscii =
+        std::ranges::count_if(text, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+    if (beyondAscii == 0) return std::string(text);
 
     // The euro sign grows the most: it is one byte in GBK and three in UTF-8.
-    constexpr size_t kLargestGrowth = 3;
-    std::string result(kLargestGrowth * text.size(), '\0');
+    constexpr size_t kLargestGrowth = 2;
+    std::string result(text.size() + kLargestGrowth * beyondAscii, '\0');
     const std::optional<size_t> length = convertInto(from, to, text, result.data(), result.size());
     if (!length) return std::nullopt;
     result.resize(*length);
