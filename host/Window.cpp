@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <GLES2/gl2.h>
+
 #include "host/Options.h"
 
 namespace host {
@@ -44,6 +46,12 @@ Window::Window(bool headless) {
         fail(std::string("cannot create an OpenGL ES 2 context: ") + SDL_GetError());
     }
     SDL_GL_SetSwapInterval(headless ? 0 : 1);
+}
+
+void Window::present() const {
+    // An offscreen surface ignores the swap, and its frames would pile up in the driver.
+    glFlush();
+    SDL_GL_SwapWindow(window_);
 }
 
 SDL_Point Window::surfaceSize() const {

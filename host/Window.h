@@ -14,7 +14,7 @@ public:
     SDL_Point surfaceSize() const;
     /// From the units of mouse events, which are larger than pixels on a dense display.
     SDL_FPoint toPixel(int x, int y) const;
-    void present() const { SDL_GL_SwapWindow(window_); }
+    void present() const;
 
 private:
     SDL_Window* window_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
@@ -93,7 +94,10 @@ void Game::show(const std::string& nodeExpression) {
 }
 
 void Game::step(int frames) {
-    for (int i = 0; i < frames; ++i) warcore_frame(static_cast<float>(warcore_frame_interval()));
+    for (int i = 0; i < frames; ++i) {
+        warcore_frame(static_cast<float>(warcore_frame_interval()));
+        if (gl_) glFlush();  // Frames would otherwise pile up in the driver.
+    }
 }
 
 bool Game::stepUntil(const std::function<bool()>& condition, std::chrono::seconds limit) {
