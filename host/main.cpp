@@ -19,6 +19,9 @@ using Seconds = std::chrono::duration<double>;
 /// After a stall the game goes on from where it was, and does not leap.
 constexpr Seconds kLongestStep{0.25};
 
+/// Nobody sees a headless frame, and rasterising it in software would take most of the time.
+constexpr SDL_Point kUnseenSurface{16, 9};
+
 /// Keeps a window's frames to the game's interval.
 class FrameClock {
 public:
@@ -36,9 +39,11 @@ private:
 };
 
 /// Covers a script's `os.exit` as well as the end of the frame loop.
-void saveScreenshotAtExit(const std::string& file) {
+void saveScreenshotAtExit(const std::string& file, const Window& window) {
+    static const Window& surface = window;
     static const std::string path = file;
     std::at_quick_exit([] {
+        warcore_surface_resize(surface.surfaceSize().x, surface.surfaceSize().y);
         if (!warcore_save_screenshot(path.c_str())) fail("cannot write the screenshot " + path);
     });
 }
@@ -64,12 +69,13 @@ int main(int argc, char** argv) {
     auto options = host::Options::parse({argv + std::min(argc, 1), argv + argc});
     host::prepareFolders(options);
     const host::Window window(options.headless);
-    if (!options.screenshot.empty()) host::saveScreenshotAtExit(options.screenshot);
+    if (!options.screenshot.empty()) host::saveScreenshotAtExit(options.screenshot, window);
 
     warcore_load(nullptr);
     warcore_set_verbose(options.verbose);
     warcore_set_folders(options.resources.c_str(), options.data.c_str());
-    warcore_surface_start(window.surfaceSize().x, window.surfaceSize().y);
+    const SDL_Point size = options.headless ? host::kUnseenSurface : window.surfaceSize();
+    warcore_surface_start(size.x, size.y);
     host::runFrames(options, window);
 
     // As on a phone, the library has no way out but the end of the process: its threads may still be at work.
