@@ -1,0 +1,116 @@
+#include <climits>
+
+#include "Battlefield.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/text/LabelAtlas.h"
+
+using testing::ElementsAre, testing::SizeIs;
+
+namespace {
+
+class PanelTest : public Battlefield {
+protected:
+    PhalanxInfo* addPanel(int teamId, Unit unit) { return addTroop(teamId, unit, {100, 100})->getPhalanxInfo(); }
+};
+
+TEST_F(PanelTest, ABarRunsToItsValueAndFadesWhenNothingHappens) {
+    writePicture("fightUI/zdaInfoHp_1.png", 60, 6);
+    PhalanxInfo* panel = addPanel(1, kInfantry);
+    const HpBox* box = childrenOf<HpBox>(panel).at(0);
+    const engine::Sprite* bar = showing(box, "fightUI/zdaInfoHp_1.png").at(0);
+
+    panel->setBlood(1000, 400);
+    step(30);
+    EXPECT_NEAR(bar->getTextureRect().width, 42, 2) << "each step is rounded down to a whole unit";
+    step(260);
+    EXPECT_FLOAT_EQ(bar->getTextureRect().width, 24);
+    EXPECT_EQ(bar->getDisplayedOpacity(), 255);
+    panel->setBlood(1000, 400);
+    step(60);
+    EXPECT_EQ(bar->getDisplayedOpacity(), 0);
+
+    panel->setBlood(0, 399);
+    step(1);
+    EXPECT_EQ(bar->getTextureRect().width, 60) << "without a maximum the bar is full";
+    EXPECT_EQ(bar->getDisplayedOpacity(), 255);
+}
+
+TEST_F(PanelTest, HasTheBarsOfItsKindAndSide) {
+    const auto barHeights = [&](int teamId, Unit unit) {
+        std::vector<float> heights;
+        for (const HpBox* box : childrenOf<HpBox>(addPanel(teamId, unit))) heights.push_back(box->getPosition().y);
+        return heights;
+    };
+    EXPECT_THAT(barHeights(1, kInfantry), ElementsAre(40));
+    EXPECT_THAT(barHeights(21, kInfantry), ElementsAre(55, 40));
+
+    writePicture("fightUI/zdaBuildHp_s_1.png");
+    EXPECT_THAT(barHeights(22, kTower), ElementsAre(0));
+    layer->roster->findTroop(22)->setFactionID(1);
+    EXPECT_THAT(showing(layer->panels, "fightUI/zdaBuildHp_s_1.png").at(0)->getPosition(), IsAt(-52.5, 0));
+}
+
+TEST_F(PanelTest, OfAFieldTroopGoesAfterTheDefeatEffect) {
+    writeEffect("2_104");
+    PhalanxInfo* withoutEffect = addPanel(1, kInfantry);
+    PhalanxInfo* defeated = addPanel(21, kInfantry);
+    PhalanxInfo* building = addPanel(22, kTower);
+    for (PhalanxInfo* panel : {withoutEffect, defeated, building}) panel->setBlood(1000, -5);
+    step(80);
+    EXPECT_THAT(layer->roster->phalanxInfoManager, ElementsAre(withoutEffect, building));
+    EXPECT_EQ(defeated->getParent(), nullptr);
+}
+
+TEST_F(PanelTest, NumbersThatArriveTogetherRiseOneAfterTheOther) {
+    writePicture("common/num_31w_45h_r.png", 310, 45);
+    writePicture("common/num_31w_45h_g.png", 310, 45);
+    writePicture("fightlayer/Info/ssz116.png");
+    PhalanxInfo* panel = addPanel(1, kInfantry);
+    const size_t fixtures = panel->getChildren().size();
+    panel->addEffectNumber(hit(INT_MIN));
+    panel->addEffectNumber({.buffType = ChangedAttribute::kAttackRange});
+    panel->addEffectNumber({.buffType = ChangedAttribute::kMaxTroops});
+    panel->addEffectNumber(hit(7));
+    panel->addEffectNumber({.buffType = ChangedAttribute::kAttack, .buffNum = -1});
+
+    const auto labels = childrenOf<engine::LabelAtlas>(panel);
+    ASSERT_THAT(labels, SizeIs(2));
+    EXPECT_EQ(labels[0]->getString(), "2147483648");
+    EXPECT_EQ(labels[1]->getTexture(), engine::TextureCache::getInstance()->addImage("common/num_31w_45h_g.png"));
+    step(30);
+    EXPECT_THAT(labels[0]->getPosition(), IsAt(0, 60));
+    step(5);
+    EXPECT_EQ(labels[1]->getOpacity(), 0);
+    step(5);
+    EXPECT_GT(labels[1]->getOpacity(), 0);
+    EXPECT_EQ(showing(panel, "fightlayer/Info/ssz116.png").at(0)->getOpacity(), 0);
+    step(80);
+    EXPECT_THAT(panel->getChildren(), SizeIs(fixtures));
+}
+
+TEST_F(PanelTest, GlidesToItsPlaceAndPointsAtItsTroop) {
+    PhalanxInfo* panel = addPanel(1, kInfantry);
+    const auto* line = childrenOf<engine::ColorLayer>(panel).at(0);
+    const auto glide = [&] {
+        panel->setPosition({100, 100});
+        panel->adjustPost(0, {100, 300}, {140, 90}, true);
+        return panel->getPosition();
+    };
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_THAT(glide(), IsAt(100, 120));
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_THAT(line->convertToWorldSpace({line->getContentSize().width, 1}), IsAt(140, 90));
+
+    panel->setEnemyID(21);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_THAT(glide(), IsAt(100, 102)) << "calmer in a fight, and for a second after it";
+        panel->setEnemyID(0);
+        step(31);
+    }
+    EXPECT_THAT(glide(), IsAt(100, 120));
+    panel->setTimeScale(1000);
+    EXPECT_THAT(glide(), IsAt(100, 300));
+}
+
+}  // namespace
