@@ -40,6 +40,7 @@ local rewrites = {
 
     -- Results and ownership.
     {"tolua_pushcppstring%(tolua_S,%(const char%*%)", "pushText(tolua_S,"},
+    {"tolua_pushstring%(", "pushText("},
     {"void%* tolua_obj = Mtolua_new%b();%s*tolua_pushusertype%(tolua_S,tolua_obj,([^;]*);%s*tolua_register_gc%b();",
      "pushValue(tolua_S,tolua_ret,%1;"},
     {"Mtolua_new%(%(([%w_:]+)%)(%b())%);(%s*)tolua_pushusertype%(tolua_S,%(void%*%)", "construct<%1>%2;%3pushNew(tolua_S,"},

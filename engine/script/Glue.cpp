@@ -74,12 +74,16 @@ std::string toText(lua_State* state, int index, const char* fallback) {
     return text ? std::string(text, length) : tolua_tostring_or_empty(state, index, fallback);
 }
 
-void pushText(lua_State* state, const std::string& text) {
+void pushText(lua_State* state, std::string text) {
     lua_pushlstring(state, text.data(), text.size());
 }
 
-void pushText(lua_State* state, const CText& text) {
+void pushText(lua_State* state, CText text) {
     tolua_pushstring(state, text ? text->c_str() : nullptr);
+}
+
+void pushText(lua_State* state, const char* text) {
+    pushText(state, text ? CText(text) : std::nullopt);
 }
 
 bool tolua_ishandler(lua_State* state, int index, int optional, tolua_Error* error) {

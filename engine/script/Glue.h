@@ -89,8 +89,10 @@ T toNumber(lua_State* state, int index, double fallback) {
 const char* tolua_tostring_or_empty(lua_State* state, int index, const char* fallback);
 /// The same as a copy, zero bytes included.
 std::string toText(lua_State* state, int index, const char* fallback);
-void pushText(lua_State* state, const std::string& text);
-void pushText(lua_State* state, const CText& text);
+/// These take copies: the interpreter may run a script's finalizer, which may change the original, before it reads one.
+void pushText(lua_State* state, std::string text);
+void pushText(lua_State* state, CText text);
+void pushText(lua_State* state, const char* text);
 
 bool tolua_ishandler(lua_State* state, int index, int optional, tolua_Error* error);
 ScriptHandler tolua_tohandler(lua_State* state, int index, ScriptHandler fallback);

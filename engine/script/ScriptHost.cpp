@@ -52,6 +52,20 @@ int reportError(lua_State* state) {
     return 1;
 }
 
+struct ProtectedCall {
+    lua_CFunction body;
+    void* context;
+};
+
+int callWithHandler(lua_State* state) {
+    const auto& call = *static_cast<ProtectedCall*>(lua_touserdata(state, 1));
+    lua_pushcfunction(state, reportError);
+    const int handler = lua_gettop(state);
+    lua_pushcfunction(state, call.body);
+    lua_pushlightuserdata(state, call.context);
+    return lua_pcall(state, 1, 0, handler) == LUA_OK ? 0 : lua_error(state);
+}
+
 int print(lua_State* state) {
     const int count = lua_gettop(state);
     std::string line;
@@ -180,18 +194,16 @@ bool ScriptHost::protect(int (*body)(lua_State*), void* context) {
         LOG_ERROR("Script error: callbacks are nested too deeply");
         return false;
     }
-    const int top = lua_gettop(state_);
-    lua_pushcfunction(state_, reportError);
-    lua_pushcfunction(state_, body);
-    lua_pushlightuserdata(state_, context);
+    // Even pushing the handler needs protection: any allocation may run a script's finalizer, which may fail.
+    ProtectedCall call{body, context};
     ++depth_;
-    const int status = lua_pcall(state_, 1, 0, top + 1);
+    const int status = lua_cpcall(state_, callWithHandler, &call);
     --depth_;
+    if (status == LUA_OK) return true;
     // The handler leaves no message; one is left when it never ran, as after running out of memory.
-    if (status != LUA_OK && lua_type(state_, -1) == LUA_TSTRING)
-        LOG_ERROR("Script error: %s", lua_tostring(state_, -1));
-    lua_settop(state_, top);
-    return status == LUA_OK;
+    if (lua_type(state_, -1) == LUA_TSTRING) LOG_ERROR("Script error: %s", lua_tostring(state_, -1));
+    lua_pop(state_, 1);
+    return false;
 }
 
 }  // namespace engine

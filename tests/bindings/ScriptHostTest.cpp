@@ -72,6 +72,16 @@ TEST_F(ScriptHostTest, LogsAnErrorWithItsTracebackUnlessTheScriptsTakeIt) {
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("boom")));
 }
 
+TEST_F(ScriptHostTest, SurvivesFinalizersThatFail) {
+    const ScriptFunction idle = function("function() end");
+    run("collectgarbage('stop') ; for _ = 1, 100 do getmetatable(newproxy(true)).__gc = function() error('late') end "
+        "end");
+    lua_gc(host.state(), LUA_GCRESTART, 0);
+    for (int call = 0; call < 20000; ++call) idle();
+    EXPECT_EQ(log.count("late"), 100);
+    EXPECT_EQ(lua_gettop(host.state()), 0);
+}
+
 TEST_F(ScriptHostTest, RequireFollowsTheSearchPaths) {
     sandbox.write("game/a.lua", "return 'old a'");
     sandbox.write("game/b.lua", "return 'old b'");

@@ -84,7 +84,7 @@ local function call(declaration)
     depth = depth - 1
     if ok then
         succeeded[declaration] = true
-        keep(result)
+        pcall(keep, result)
     end
 end
 
@@ -117,7 +117,12 @@ function declare(package)
 end
 
 function callSome(count)
-    for _ = 1, count do callOne() end
+    pcall(keep, SpriteFrameCache:getInstance():addSheet("{}") and SpriteFrameCache:getInstance():getFrame("a"))
+    for _ = 1, count do
+        callOne()
+        -- A finalizer runs wherever something is allocated, also in the middle of a binding.
+        if random(10) == 1 then getmetatable(newproxy(true)).__gc = function() pcall(callback) end end
+    end
     if random(10) == 1 then collectgarbage() end
     Director:getInstance():resume()
     Director:getInstance():getScheduler():setTimeScale(pick{1, 1, 30})
