@@ -82,16 +82,20 @@ struct RSFormationInfo : Message<0x03, 0x12> {
     }
 };
 
-/// Synthesises an item.
-struct SRGoodSynthetic : Message<0x03, 0x14> {
+/// The commands that name one id and come back with a result.
+template <uint8_t kId>
+struct ActionOnId : Message<0x03, kId> {
     int64_t i64ID = 0;
     int32_t nErrorCode = 0;
 
     void SetPropertys() override {
-        field("i64ID", i64ID);
-        field("nErrorCode", nErrorCode);
+        this->field("i64ID", i64ID);
+        this->field("nErrorCode", nErrorCode);
     }
+};
 
+/// Synthesises an item.
+struct SRGoodSynthetic : ActionOnId<0x14> {
     void toString() const override {
         LOG_INFO("=========SRGoodSynthetic============");
         LOG_INFO("\t\ti64ID = %" PRId64, i64ID);
@@ -101,15 +105,7 @@ struct SRGoodSynthetic : Message<0x03, 0x14> {
 };
 
 /// Advances a general to the next grade.
-struct SRJinJie : Message<0x03, 0x15> {
-    int64_t i64ID = 0;
-    int32_t nErrorCode = 0;
-
-    void SetPropertys() override {
-        field("i64ID", i64ID);
-        field("nErrorCode", nErrorCode);
-    }
-
+struct SRJinJie : ActionOnId<0x15> {
     void toString() const override {
         LOG_INFO("=========SRJinJie============");
         LOG_INFO("\t\tnBasicID = %" PRId64, i64ID);
@@ -119,15 +115,7 @@ struct SRJinJie : Message<0x03, 0x15> {
 };
 
 /// Summons a general.
-struct SRSummon : Message<0x03, 0x16> {
-    int64_t i64ID = 0;
-    int32_t nErrorCode = 0;
-
-    void SetPropertys() override {
-        field("i64ID", i64ID);
-        field("nErrorCode", nErrorCode);
-    }
-
+struct SRSummon : ActionOnId<0x16> {
     void toString() const override {
         LOG_INFO("=========SRSummon============");
         LOG_INFO("\t\ti64ID = %" PRId64, i64ID);
