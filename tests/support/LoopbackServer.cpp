@@ -11,6 +11,13 @@
 
 #include "engine/base/MainThread.h"
 
+#ifdef __SANITIZE_THREAD__
+// The packaged server library is not instrumented, so the sanitizer misses the guards of its function-local statics.
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so\n";
+}
+#endif
+
 namespace support {
 namespace {
 
