@@ -18,7 +18,6 @@
 /// has a signed 32-bit count before it. Texts are GBK, in JSON too.
 class CJsonSerialize {
 public:
-    using CJsonType = ::CJsonType;
     using enum CJsonType;
 
     virtual ~CJsonSerialize() = default;
