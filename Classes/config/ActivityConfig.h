@@ -29,9 +29,11 @@ struct ActivityInfo {
 };
 
 /// The timed events, which follow the device's local time.
-class ActivityConfig final : public SingletonConfig<ActivityConfig> {
+class ActivityConfig final : public BaseConfig {
 public:
-    ActivityConfig() : SingletonConfig("config/activity.xml") {}
+    static ActivityConfig* getInstance() { return loadOnce(_activityConfig); }
+
+    ActivityConfig() : BaseConfig("config/activity.xml") {}
 
     const ActivityInfo& getActivityInfo(int id) const;
     /// Tells the player of the first event that covers the object at this time; empty when none does.
@@ -48,6 +50,8 @@ public:
 
 private:
     void readRows(const TiXmlElement& root) override;
+
+    static inline ActivityConfig* _activityConfig = nullptr;
 
     std::vector<ActivityInfo> activities_;
 };

@@ -28,14 +28,18 @@ struct AimAchievementInfo {
 };
 
 /// The goals and achievements.
-class AimAchievementConfig final : public SingletonConfig<AimAchievementConfig> {
+class AimAchievementConfig final : public BaseConfig {
 public:
-    AimAchievementConfig() : SingletonConfig("config/AimAchievement.xml") {}
+    static AimAchievementConfig* getInstance() { return loadOnce(_aimAchieveConfig); }
+
+    AimAchievementConfig() : BaseConfig("config/AimAchievement.xml") {}
 
     const AimAchievementInfo& getAimAchievementInfo(int group, int id) const;
 
 private:
     void readRows(const TiXmlElement& root) override;
+
+    static inline AimAchievementConfig* _aimAchieveConfig = nullptr;
 
     std::vector<AimAchievementInfo> goals_;
 };

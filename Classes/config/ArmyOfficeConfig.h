@@ -19,18 +19,22 @@ struct Military {
 };
 
 /// The buildings of the military office.
-class ArmyOfficeConfig final : public SingletonConfig<ArmyOfficeConfig> {
+class ArmyOfficeConfig final : public BaseConfig {
 public:
     static constexpr int kMaxType = 5;
     static constexpr int kMaxLevel = 101;
 
-    ArmyOfficeConfig() : SingletonConfig("config/Military.xml") {}
+    static ArmyOfficeConfig* getInstance() { return loadOnce(m_armConfig); }
+
+    ArmyOfficeConfig() : BaseConfig("config/Military.xml") {}
 
     /// Arguments above the limits are reported, and looked up all the same.
     const Military& getMilitaryInfo(int type, int level) const;
 
 private:
     void readRows(const TiXmlElement& root) override;
+
+    static inline ArmyOfficeConfig* m_armConfig = nullptr;
 
     std::vector<Military> offices_;
 };

@@ -23,6 +23,16 @@ public:
 protected:
     explicit BaseConfig(const char* fileName) : fileName_(fileName) {}
 
+    /// For a table of which the process has one. It never changes once loaded, so its rows may be kept by reference.
+    template <class Table>
+    static Table* loadOnce(Table*& instance) {
+        if (!instance) {
+            instance = new Table;
+            instance->initConfig();
+        }
+        return instance;
+    }
+
     /// Null when the file does not load.
     template <class Table>
     static engine::Ref<Table> load() {
@@ -46,21 +56,4 @@ private:
     bool fail(const char* reason);
 
     const char* fileName_;
-};
-
-/// A table of which the process has one, loaded on first use and never changed: its rows may be kept by reference.
-template <class Table>
-class SingletonConfig : public BaseConfig {
-public:
-    static Table* getInstance() {
-        static Table* instance = nullptr;
-        if (!instance) {
-            instance = new Table;
-            instance->initConfig();
-        }
-        return instance;
-    }
-
-protected:
-    using BaseConfig::BaseConfig;
 };

@@ -64,9 +64,11 @@ struct MonsterInfo {
 };
 
 /// The generals and monsters. The first row of an id counts.
-class BaseMonsterConfig final : public SingletonConfig<BaseMonsterConfig> {
+class BaseMonsterConfig final : public BaseConfig {
 public:
-    BaseMonsterConfig() : SingletonConfig("config/BaseMonster.xml") {}
+    static BaseMonsterConfig* getInstance() { return loadOnce(_MonsterConfig); }
+
+    BaseMonsterConfig() : BaseConfig("config/BaseMonster.xml") {}
 
     const MonsterInfo& getMonsterInfo(int id) const;
     int getMonsterHeadID(int id) const { return getMonsterInfo(id).nHeadId; }
@@ -74,6 +76,8 @@ public:
 
 private:
     void readRows(const TiXmlElement& root) override;
+
+    static inline BaseMonsterConfig* _MonsterConfig = nullptr;
 
     std::map<int, MonsterInfo> monsters_;
 };

@@ -35,14 +35,18 @@ struct EffectNumInfo {
 };
 
 /// The presentation values of skill effects. The last row of an id counts.
-class EffectNumConfig final : public SingletonConfig<EffectNumConfig> {
+class EffectNumConfig final : public BaseConfig {
 public:
-    EffectNumConfig() : SingletonConfig("config/EffectNum.xml") {}
+    static EffectNumConfig* getInstance() { return loadOnce(_config); }
+
+    EffectNumConfig() : BaseConfig("config/EffectNum.xml") {}
 
     const EffectNumInfo& getEffectNumInfo(int id) const;
 
 private:
     void readRows(const TiXmlElement& root) override;
+
+    static inline EffectNumConfig* _config = nullptr;
 
     std::map<int, EffectNumInfo> effects_;
 };

@@ -21,15 +21,19 @@ struct nLevelExp {
 };
 
 /// The levels.
-class ExpConfig final : public SingletonConfig<ExpConfig> {
+class ExpConfig final : public BaseConfig {
 public:
-    ExpConfig() : SingletonConfig("config/exp.xml") {}
+    static ExpConfig* getInstance() { return loadOnce(m_expConfig); }
+
+    ExpConfig() : BaseConfig("config/exp.xml") {}
 
     const std::vector<nLevelExp>& getLvlExp() const { return levels_; }
     const nLevelExp& getNLevelExp(int level) const;
 
 private:
     void readRows(const TiXmlElement& root) override;
+
+    static inline ExpConfig* m_expConfig = nullptr;
 
     std::vector<nLevelExp> levels_;
 };

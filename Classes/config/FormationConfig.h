@@ -31,12 +31,14 @@ struct FormationInfo {
 using FormationSlots = std::map<int, engine::Point>;
 
 /// The formations.
-class FormationConfig final : public SingletonConfig<FormationConfig> {
+class FormationConfig final : public BaseConfig {
 public:
     /// The formation that is computed, whatever the file says of it.
     static constexpr int kGridFormation = 21;
 
-    FormationConfig() : SingletonConfig("config/formation.xml") {}
+    static FormationConfig* getInstance() { return loadOnce(formationCon); }
+
+    FormationConfig() : BaseConfig("config/formation.xml") {}
 
     /// The slots of the first formation with this id; none when there is no such formation.
     FormationSlots getItemPostionAndIndex(int formation, int scale) const;
@@ -49,6 +51,8 @@ public:
 
 private:
     void readRows(const TiXmlElement& root) override;
+
+    static inline FormationConfig* formationCon = nullptr;
 
     std::vector<FormationInfo> formations_;
 };

@@ -15,15 +15,19 @@ struct LoadingInfo {
 };
 
 /// The tips for the loading screen.
-class LoadingConfig final : public SingletonConfig<LoadingConfig> {
+class LoadingConfig final : public BaseConfig {
 public:
-    LoadingConfig() : SingletonConfig("config/loadingTxt.xml") {}
+    static LoadingConfig* getInstance() { return loadOnce(m_loadingConfig); }
+
+    LoadingConfig() : BaseConfig("config/loadingTxt.xml") {}
 
     const LoadingInfo& getLoadingInfoById(int id) const;
     int getCount() const { return static_cast<int>(tips_.size()); }
 
 private:
     void readRows(const TiXmlElement& root) override;
+
+    static inline LoadingConfig* m_loadingConfig = nullptr;
 
     std::vector<LoadingInfo> tips_;
 };

@@ -28,9 +28,11 @@ struct Guide {
 };
 
 /// The guide for new players. Its stages count from 0 in file order.
-class NewbieGuideConfig final : public SingletonConfig<NewbieGuideConfig> {
+class NewbieGuideConfig final : public BaseConfig {
 public:
-    NewbieGuideConfig() : SingletonConfig("config/guide.xml") {}
+    static NewbieGuideConfig* getInstance() { return loadOnce(m_config); }
+
+    NewbieGuideConfig() : BaseConfig("config/guide.xml") {}
 
     int GetGuideStageNum() const { return stageCount_; }
     const Guide& getGuideByStageAndStep(int stage, int step) const;
@@ -40,6 +42,8 @@ public:
 
 private:
     void readRows(const TiXmlElement& root) override;
+
+    static inline NewbieGuideConfig* m_config = nullptr;
 
     std::vector<Guide> steps_;
     int stageCount_ = 0;

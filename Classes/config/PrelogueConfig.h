@@ -21,14 +21,18 @@ struct PrelogueInfo {
 };
 
 /// The generals' voices, by `MonsterInfo::nGeneralSign`. The last row of an id counts.
-class PrelogueConfig final : public SingletonConfig<PrelogueConfig> {
+class PrelogueConfig final : public BaseConfig {
 public:
-    PrelogueConfig() : SingletonConfig("config/prelogue.xml") {}
+    static PrelogueConfig* getInstance() { return loadOnce(_prelogueConfig); }
+
+    PrelogueConfig() : BaseConfig("config/prelogue.xml") {}
 
     const PrelogueInfo& getPrelogueInfo(int baseid) const;
 
 private:
     void readRows(const TiXmlElement& root) override;
+
+    static inline PrelogueConfig* _prelogueConfig = nullptr;
 
     std::map<int, PrelogueInfo> prologues_;
 };

@@ -31,9 +31,11 @@ struct Skill {
 };
 
 /// The skills of the file's first sheet. The first row of an id counts.
-class SkillConfig final : public SingletonConfig<SkillConfig> {
+class SkillConfig final : public BaseConfig {
 public:
-    SkillConfig() : SingletonConfig("config/skill.xml") {}
+    static SkillConfig* getInstance() { return loadOnce(m_nSkillConfig); }
+
+    SkillConfig() : BaseConfig("config/skill.xml") {}
 
     const Skill& getSkillInfo(int id) const;
     /// Both are null for an unknown skill.
@@ -43,6 +45,8 @@ public:
 private:
     void readRows(const TiXmlElement& root) override;
     bool needsSheet() const override { return true; }
+
+    static inline SkillConfig* m_nSkillConfig = nullptr;
 
     std::map<int, Skill> skills_;
 };

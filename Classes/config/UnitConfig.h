@@ -37,15 +37,19 @@ struct CorpsUnit {
 };
 
 /// The unit types.
-class UnitConfig final : public SingletonConfig<UnitConfig> {
+class UnitConfig final : public BaseConfig {
 public:
-    UnitConfig() : SingletonConfig("config/unitConfig.xml") {}
+    static UnitConfig* getInstance() { return loadOnce(unitConfig); }
+
+    UnitConfig() : BaseConfig("config/unitConfig.xml") {}
 
     /// An unknown type gets the file's first row, so that its troop can still be shown.
     const CorpsUnit& getItemUnit(int type) const;
 
 private:
     void readRows(const TiXmlElement& root) override;
+
+    static inline UnitConfig* unitConfig = nullptr;
 
     std::vector<CorpsUnit> units_;
 };

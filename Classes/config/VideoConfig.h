@@ -19,9 +19,11 @@ struct VideoInfo {
 };
 
 /// The battle sounds. The first row of an id counts.
-class VideoConfig final : public SingletonConfig<VideoConfig> {
+class VideoConfig final : public BaseConfig {
 public:
-    VideoConfig() : SingletonConfig("config/voiceConfig.xml") {}
+    static VideoConfig* getInstance() { return loadOnce(_videoConfig); }
+
+    VideoConfig() : BaseConfig("config/voiceConfig.xml") {}
 
     const VideoInfo& getVideoInfo(int id) const;
     /// Writes the row to the verbose log.
@@ -29,6 +31,8 @@ public:
 
 private:
     void readRows(const TiXmlElement& root) override;
+
+    static inline VideoConfig* _videoConfig = nullptr;
 
     std::map<int, VideoInfo> sounds_;
 };

@@ -18,11 +18,13 @@ struct WallInfo {
 };
 
 /// The walls, one for each battle map. The last wall of a key counts, and in it the last piece of an id.
-class WallConfig final : public SingletonConfig<WallConfig> {
+class WallConfig final : public BaseConfig {
 public:
     using Pieces = std::map<int, WallInfo>;
 
-    WallConfig() : SingletonConfig("config/wall.xml") {}
+    static WallConfig* getInstance() { return loadOnce(_wallConfig); }
+
+    WallConfig() : BaseConfig("config/wall.xml") {}
 
     const Pieces& getWallInfoMap(int wallId) const;
     const WallInfo& getWallInfo(int wallId, int id) const;
@@ -31,6 +33,8 @@ public:
 
 private:
     void readRows(const TiXmlElement& root) override;
+
+    static inline WallConfig* _wallConfig = nullptr;
 
     std::map<int, Pieces> walls_;
 };
