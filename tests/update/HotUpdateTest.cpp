@@ -211,6 +211,16 @@ TEST_F(HotUpdate, ARecordedPackageThatIsGoneIsFetchedAgain) {
     EXPECT_EQ(check(), "success");
 }
 
+TEST_F(HotUpdate, AnEmptyVersionNeverInstallsALeftoverPackage) {
+    publish("1");
+    ASSERT_EQ(check(), "success");
+    ASSERT_TRUE(engine::writeFileAtomically(storage + "package-l_version.zip", packageOf("leftover")));
+    server.serve("/l_version.txt", "");
+    EXPECT_EQ(check(), "code 3");
+    EXPECT_EQ(installed(), "1");
+    EXPECT_EQ(rules(), "rules 1");
+}
+
 TEST_F(HotUpdate, AnEmptyUrlDoesNothingAndAChannelKeepsItsFirstUrl) {
     game.run("check(nil); check('')");
     game.step(3);

@@ -99,16 +99,20 @@ void UpdateDownloader::update() {
 }
 
 UpdateMessenger::Message UpdateDownloader::install(Job& job, const std::stop_token& stop) {
-    auto result = job.alreadyDownloaded ? unpackPackage(packagePath(), storagePath_) : UnpackResult::BadPackage;
-    if (result == UnpackResult::BadPackage && job.version.empty()) {
+    const auto failure = [this](UpdateError code) { return [this, code] { reportError(code); }; };
+    if (job.version.empty()) {
+        // The empty version passes for downloaded while none is recorded, but a leftover package is not its own.
         LOG_ERROR("get version information failure");
-        if (!job.alreadyDownloaded) return {};
-    } else if (result == UnpackResult::BadPackage) {
-        if (const auto error = download(job, stop)) return [this, code = *error] { reportError(code); };
+        return job.alreadyDownloaded ? failure(UpdateError::Uncompress) : UpdateMessenger::Message();
+    }
+
+    auto result = job.alreadyDownloaded ? unpackPackage(packagePath(), storagePath_) : UnpackResult::BadPackage;
+    if (result == UnpackResult::BadPackage) {
+        if (const auto error = download(job, stop)) return failure(*error);
         messenger_->post([this, version = job.version] { recordDownloadedVersion(version); });
         result = unpackPackage(packagePath(), storagePath_);
     }
-    if (result != UnpackResult::Done) return [this] { reportError(UpdateError::Uncompress); };
+    if (result != UnpackResult::Done) return failure(UpdateError::Uncompress);
     return [this, version = job.version] { finishInstall(version); };
 }
 
