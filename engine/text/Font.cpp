@@ -73,9 +73,15 @@ int Font::widthOf(std::string_view line) const {
 }
 
 std::string_view Font::fittingStart(std::string_view line, int width) const {
-    // Measuring shapes all that it is given, so a long paragraph is cut to one character per pixel first.
-    const std::string measured(utf8Prefix(line, static_cast<size_t>(width) * kMaxCharBytes));
-    if (widthOf(measured) <= width) return line.substr(0, measured.size());
+    // Measuring shapes all that it is given, so it gets little more of a long paragraph than one line takes: a guess
+    // that doubles until it is too wide, up to one character per pixel.
+    const std::string_view longest = utf8Prefix(line, static_cast<size_t>(width) * kMaxCharBytes);
+    std::string measured;
+    for (size_t bytes = static_cast<size_t>(width / lineHeight() + 1) * kMaxCharBytes;; bytes *= 2) {
+        measured = utf8Prefix(longest, bytes);
+        if (widthOf(measured) > width) break;
+        if (measured.size() == longest.size()) return longest;
+    }
 
     int characters = 0;
     TTF_MeasureUTF8(face_->ttf.get(), measured.c_str(), width, nullptr, &characters);

@@ -31,6 +31,8 @@ TEST(LineBreaking, BreaksBetweenWordsAndChineseCharacters) {
     };
     EXPECT_THAT(lines("hold the   gates now", "hold the   ga"), ElementsAre("hold the", "gates now"));
     EXPECT_THAT(lines("mmmmm", "mm"), ElementsAre("mm", "mm", "m"));
+    const std::string narrow(60, 'i');
+    EXPECT_THAT(lines(narrow + narrow + "i", narrow), ElementsAre(narrow, narrow, "i"));
     EXPECT_THAT(lines("第 1 章天下大势", "第 1 章天"), ElementsAre("第 1 章天", "下大势"));
     EXPECT_THAT(lines("天下大，势", "天下大"), ElementsAre("天下", "大，势"));
     EXPECT_THAT(lines("天下", ""), ElementsAre("天", "下"));
@@ -88,8 +90,9 @@ TEST(Label, IsAlignedInsideItsDimensions) {
 
 TEST(Label, AbsurdValuesStayWithinATexture) {
     using Limits = std::numeric_limits<float>;
-    const std::string text = "字\xff\n" + std::string(20000, 'W');
     for (const float value : {-5.0F, 0.0F, 0.01F, 1e30F, Limits::infinity(), Limits::quiet_NaN()}) {
+        // Filling the largest picture takes a while, so only one of the two huge values does it.
+        const std::string text = "字\xff\n" + std::string(std::isinf(value) ? 1 : 20000, 'W');
         const TextPicture picture = renderText(text, {"",
                                                       value,
                                                       {value, value},
