@@ -8,11 +8,6 @@
 
 namespace {
 
-engine::ScriptFunction& presenter() {
-    static auto* function = new engine::ScriptFunction;
-    return *function;
-}
-
 void logRow(const Skill& skill) {
     LOG_INFO("nSkillID: %d", skill.nSkillID);
     LOG_INFO("nSkillTarget: %d", skill.nSkillTarget);
@@ -61,6 +56,8 @@ engine::ScriptList targetList(const PhalanxList& targets) {
 
 }  // namespace
 
+engine::ScriptFunction& SkillBaseAction::m_loadSkillFunID = *new engine::ScriptFunction;
+
 SkillBaseAction* SkillBaseAction::create() {
     return engine::makeAutoreleased<SkillBaseAction>();
 }
@@ -70,7 +67,7 @@ SkillBaseAction::~SkillBaseAction() {
 }
 
 void SkillBaseAction::registerLoadSkillScriptHandler(int handler) {
-    presenter() = engine::ScriptFunction(handler);
+    m_loadSkillFunID = engine::ScriptFunction(handler);
 }
 
 void SkillBaseAction::setBottomEffectNode(engine::Node* parent) {
@@ -100,8 +97,8 @@ void SkillBaseAction::runAnim(int skillId, engine::Node* caster, const PhalanxLi
 
     const Skill& skill = SkillConfig::getInstance()->getSkillInfo(skillId);
     logRow(skill);
-    if (presenter()) {
-        presenter()(skillTable(skill), this, caster, targetList(targets));
+    if (m_loadSkillFunID) {
+        m_loadSkillFunID(skillTable(skill), this, caster, targetList(targets));
     } else {
         skillActionStart();
         skillActionFinish();

@@ -8,6 +8,9 @@
 #include "battle/BattleRecords.h"
 #include "engine/scene/Node.h"
 
+namespace engine {
+class ScriptFunction;
+}
 class SkillBaseAction;
 
 /// Hears when a skill takes effect and when it is over.
@@ -66,6 +69,9 @@ private:
     enum class Stage { Cast, Started, Finished };
 
     void removeBottomNode();
+
+    /// The script function that presents skills, if any. Never destroyed.
+    static engine::ScriptFunction& m_loadSkillFunID;
 
     WeakListener<SkillActionListener> listener_;
     engine::WeakRef<engine::Node> bottomNode_;

@@ -1,5 +1,7 @@
 #include "anim/Soldier.h"
 
+#include <algorithm>
+
 #include "anim/Cosmetics.h"
 #include "anim/EffectAnimation.h"
 #include "anim/Phalanx.h"
@@ -39,13 +41,16 @@ constexpr int kWaterTerrain = 5;
 constexpr PassingEffect kSplash{.name = "fight_shui"};
 constexpr PassingEffect kDust{.name = "fight_yan"};
 
+/// The `action` values of the lasting buffs under which a soldier can only stand.
+constexpr int kHoldingControlTypes[] = {1, 2};
+
 bool isAttack(SoldierStatus status) {
     using enum SoldierStatus;
     return status == Attack || status == Shoot || status == SecondAttack || status == ThirdAttack;
 }
 
 bool holdsStill(int controlType) {
-    return controlType == 1 || controlType == 2;
+    return std::ranges::count(kHoldingControlTypes, controlType) > 0;
 }
 
 void runAtChangeableSpeed(engine::Node& node, engine::Action* action) {

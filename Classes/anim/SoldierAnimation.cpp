@@ -62,7 +62,8 @@ engine::Animation* SoldierAnimation::build(const std::string& key) {
     if (engine::Animation* cached = getAnimaByName(key)) return cached;
 
     const auto nameOf = [&](int number) { return engine::format("%s_%02d.png", key.c_str(), number); };
-    engine::Animation* animation = cacheAnimation(key, collectFramesFromStart(nameOf, kLastFrame), 0);
+    // A script may take it from the shared cache before any soldier has brought its own delay.
+    engine::Animation* animation = cacheAnimation(key, collectFramesFromStart(nameOf, kLastFrame), kLoopFrameDelay);
     if (!animation) missingAnimations().insert(key);
     return animation;
 }

@@ -37,6 +37,8 @@ TEST_F(AnimationTest, ASoldierSheetIsReadOnceAndGivesAtMostThirtyFrames) {
     EXPECT_FLOAT_EQ(soldiers.getSoldierAnima(2, 5, 3, 2, 0.2F)->getDuration(), 6);
     EXPECT_FALSE(soldiers.getSoldierAnima(1, 5, 3, 2, 0.1F));
 
+    EXPECT_GT(soldiers.getAnimaByName("r5_7_05")->getFrameDelay(), 0) << "a script may play it";
+
     writeEffect("fire");
     effects.addAnim("fire");
     std::filesystem::remove(sandbox.resources() + "soldier/r5.plist");

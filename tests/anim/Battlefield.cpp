@@ -60,7 +60,7 @@ void Battlefield::writeTables() const {
             unit(kCatapults, R"(ammotype="2" ammoSpeed="0" attactSpeed="5000")") +
             unit(kTower, R"(isBuilding="1" ammotype="1" ammoSpeed="100" attactSpeed="1000")") +
             unit(kPair, R"(memberNum="2")") + unit(kAbsurd, R"(memberNum="2147483647")") +
-            unit(kUnpictured, R"(chartletID="99")") + "</root>");
+            unit(kUnpictured, R"(chartletID="99")") + unit(kHeavy, "") + "</root>");
 
     // Single files of twelve, whose spacing tells the formations apart.
     std::string formations = "<root>";
@@ -71,7 +71,8 @@ void Battlefield::writeTables() const {
         formations += "</f>";
     }
     sandbox.write("config/formation.xml", formations + "</root>");
-    sandbox.write("config/BaseMonster.xml", R"(<root><sheet><m7 nHeadId="70" nGeneralSign="5"/></sheet></root>)");
+    sandbox.write("config/BaseMonster.xml",
+                  R"(<root><sheet><m7 nHeadId="70" nGeneralSign="5"/><m999/></sheet></root>)");
     sandbox.write("config/prelogue.xml", R"(<root><p baseid="5" start="51" skill="52" die="53" win="54"/></root>)");
     sandbox.write("config/voiceConfig.xml", R"(<root><v id="1" url="never.mp3" random="0"/>
         <v id="2" url="cry.mp3" random="1"/><v id="3" url="later.mp3" random="1"/></root>)");

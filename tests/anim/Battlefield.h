@@ -52,7 +52,7 @@ private:
 };
 
 /// The rows of the unit table. Each has ten members unless its name says otherwise.
-enum Unit { kInfantry = 1, kArchers, kCatapults, kTower, kPair, kAbsurd, kUnpictured };
+enum Unit { kInfantry = 1, kArchers, kCatapults, kTower, kPair, kAbsurd, kUnpictured, kHeavy = 16 };
 
 /// A running scene with small tables, generated sheets and a stand-in for the battle layer.
 class Battlefield : public testing::Test {

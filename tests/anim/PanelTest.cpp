@@ -89,6 +89,22 @@ TEST_F(PanelTest, NumbersThatArriveTogetherRiseOneAfterTheOther) {
     EXPECT_THAT(panel->getChildren(), SizeIs(fixtures));
 }
 
+TEST_F(PanelTest, TextsStackUpAndGoOldestFirst) {
+    writePicture("effect/1_5.png");
+    PhalanxInfo* panel = addPanel(1, kInfantry);
+    panel->addTextAnim(5);
+    step(30);
+    for (const int id : {6, 5, 5}) panel->addTextAnim(id);
+    const auto heights = [&] {
+        std::vector<float> found;
+        for (const auto* text : showing(panel, "effect/1_5.png")) found.push_back(text->getPosition().y);
+        return found;
+    };
+    EXPECT_THAT(heights(), ElementsAre(30, 50, 70));
+    step(65);
+    EXPECT_THAT(heights(), ElementsAre(50, 70));
+}
+
 TEST_F(PanelTest, GlidesToItsPlaceAndPointsAtItsTroop) {
     PhalanxInfo* panel = addPanel(1, kInfantry);
     const auto* line = childrenOf<engine::ColorLayer>(panel).at(0);

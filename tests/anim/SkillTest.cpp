@@ -71,6 +71,24 @@ TEST_F(SkillTest, DoesNothingAndHoldsNothingOnceTheLayerIsGone) {
         "action:release()");
 }
 
+TEST_F(SkillTest, IgnoresCallsOnAnActionThatHasDied) {
+    const std::string lateCalls =
+        "assert(tolua.isnull(action)) action:skillActionStart() action:skillActionFinish() "
+        "assert(not action:getBottomActionNode())";
+    present();
+    cast();
+    run("action:skillActionFinish()");
+    step(1);
+    run(lateCalls);
+    EXPECT_THAT(layer->heard, ElementsAre("blood 21 990", "blood 22 980", "finish 1 1"));
+
+    cast();
+    layer->removeFromParent();
+    step(1);
+    run(lateCalls);
+    run(R"(assert(select(2, pcall(action.skillActionFinish, nil)):find("invalid 'self'")))");
+}
+
 TEST_F(SkillTest, SurvivesAPresenterThatRemovesTheLayer) {
     present(
         "caster:getParent():getParent():removeFromParent() action:skillActionStart() action:skillActionFinish() done = "

@@ -103,6 +103,22 @@ TEST_F(SoldierTest, ShootsOnlyAsItsKindAndStatusSay) {
     }
 }
 
+TEST_F(SoldierTest, ABlowShowsOnTheEnemyWhenTheSwingEnds) {
+    for (const char* effect : {"beattack", "beattack1", "beattack2"}) writeEffect(effect);
+    addTroop(21, kInfantry, {500, 100});
+    engage(addTroop(1, kInfantry, {100, 100}));
+    engage(addTroop(2, kHeavy, {100, 300}));
+    step(29);
+    EXPECT_THAT(childrenOf<engine::Sprite>(layer->ground), IsEmpty());
+    step(3);
+    const auto heavy = showing(layer->ground, "beattack2");
+    ASSERT_THAT(heavy, SizeIs(10));
+    EXPECT_THAT(heavy[0]->getPosition(), IsAt(500, 100));
+    const auto blows = childrenOf<engine::Sprite>(layer->ground);
+    EXPECT_THAT(blows, SizeIs(20));
+    for (const auto* blow : blows) EXPECT_LT(blow->getPosition().distanceTo({500, 100}), 7.1F);
+}
+
 TEST_F(SoldierTest, ArrowsShowAtTheReleaseAndLandAroundTheEnemy) {
     writeEffect("beattack");
     writeEffect("beattack1");

@@ -141,6 +141,21 @@ TEST_F(TroopTest, AppliesRecordsToItselfAndTheCasterWithoutOverflow) {
     EXPECT_EQ(troop->getBlood(), INT_MIN);
 }
 
+TEST_F(TroopTest, ShowsEveryKillAndCheersOnlyThatOfOneGeneral) {
+    writePicture("fightlayer/Info/ssz118.png");
+    Phalanx* troop = addTroop(1, kInfantry, {100, 100});
+    addTroop(21, kInfantry, {400, 100});
+    Phalanx* famous = Phalanx::create(layer->roster);
+    famous->initArmyInfo({.id = 22, .playerID = 2, .leader = 999}, 1, 1, 0, 0);
+    layer->roster->phalanxManager.emplace_back(famous);
+
+    for (const auto& [fallen, cheers] : {std::pair{21, 0}, {23, 0}, {22, 1}}) {
+        troop->addEffectAndChangeNumber({.skillType = EffectKind::kOnCaster, .teamID = fallen});
+        EXPECT_EQ(log.count("music/generals/54.mp3"), cheers) << fallen;
+    }
+    EXPECT_THAT(showing(layer->panels, "fightlayer/Info/ssz118.png"), SizeIs(3));
+}
+
 TEST_F(TroopTest, LoopsTheEffectOfABuffForAsLongAsItIsListed) {
     writeEffect("40_0");
     writeEffect("41_0");
