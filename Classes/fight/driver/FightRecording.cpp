@@ -1,0 +1,99 @@
+#include <fstream>
+#include <utility>
+
+#include "fight/base/SupText.h"
+#include "fight/driver/CSupFightManager.h"
+#include "fight/general/CGeneralObj.h"
+#include "fight/record/CFightLog.h"
+#include "fight/record/RecordText.h"
+
+namespace {
+
+int32_t mapIDOf(int32_t sceneID) {
+    const stOtherOrvaneFightSceneUse* scene = CNewFightDataManage::FightSceneFindByID(sceneID);
+    return scene ? scene->nMapID : 0;
+}
+
+stGeneralFightDataInfo teamRecordOf(const CGeneralObj& unit) {
+    return {.btSide = unit.btSide,
+            .btGeneralID = static_cast<uint8_t>(unit.nGeneralID),
+            .btTargetID = static_cast<uint8_t>(unit.nTargetID),
+            .kill = unit.stOutput.value,
+            .total = unit.stCurAttr.nTroops,
+            .maxtotal = unit.stCurAttr.nMaxTroops,
+            .Index = unit.map().GetMapIndex(unit.cell()),
+            .skillID = unit.nSkillID,
+            .SmallSkillID = unit.nSmallSkillID,
+            .nActionState = unit.nActionState,
+            .nSkillDistance = unit.stCurAttr.nSkillDistance,
+            .killID = unit.nKillID,
+            .skillpoint = unit.stCurAttr.nPowerPoint,
+            .nX = unit.stPos.x,
+            .nY = unit.stPos.y,
+            .szDebugName = std::string(unit.szLastNodeName)};
+}
+
+}  // namespace
+
+void CSupFightManager::FightStartFactionInit(stOutFightDataToGS& output) const {
+    if (!bRecordOn) return;
+    for (const int side : kSidesInTurnOrder) {
+        for (const CGeneralObj* unit : generals(side)) {
+            output.listInitUnit.push_back({.btGeneralID = static_cast<uint8_t>(unit->nGeneralID),
+                                           .btSide = unit->btSide,
+                                           .nMonsterID = unit->nMonsterID,
+                                           .btArmsType = unit->btArmsType,
+                                           .nSkillID = unit->arrSkill[0].nSkillID,
+                                           .btSkillLevel = static_cast<uint8_t>(unit->arrSkill[0].nLevel),
+                                           .btQuality = unit->btQuality});
+        }
+    }
+}
+
+/// A dead troop is written one last time and leaves the battle; a dead building stays in every frame.
+void CSupFightManager::ALLFillGeneralFightData(stFightDataMsg& frame, stReturnData& results, bool withState) {
+    if (bRecordOn) frame.listTeam.reserve(mapGenerals0.size() + mapGenerals1.size());
+    for (const int side : kSidesInTurnOrder) {
+        const GeneralRoster& roster = generals(side);
+        for (CGeneralObj* unit = roster.firstFrom(0); unit; unit = roster.firstFrom(unit->nGeneralID + 1)) {
+            unit->AddGeneralHurmValueManaga(results, withState);
+            if (!unit->IsDied()) {
+                FillGeneralFightData(frame, *unit);
+                continue;
+            }
+            unit->nTargetID = 0;
+            unit->nActionState = ActionState::Normal;
+            unit->stCurAttr.nTroops = 0;
+            FillGeneralFightData(frame, *unit);
+            unit->CheckReleaserDieDeletedBuff();
+            unit->oMagicStateManage.mapActiveState.clear();
+            if (unit->CheckIsRealMonster()) {
+                discharge(*unit);
+                ++sideData(side).nLostTroops;
+            }
+        }
+    }
+}
+
+void CSupFightManager::FillGeneralFightData(stFightDataMsg& frame, CGeneralObj& unit) const {
+    if (bRecordOn) frame.listTeam.push_back(teamRecordOf(unit));
+    for (auto& [id, state] : unit.oMagicStateManage.mapActiveState) {
+        // A new state was shown when it was added.
+        if (std::exchange(state.btFirstApply, 0) != 0) continue;
+        unit.CheckAttributeDifferent({.nRecordKind = RecordKind::TroopChange, .pEffect = &state});
+    }
+    unit.nSkillID = 0;
+    unit.nSmallSkillID = 0;
+}
+
+void CSupFightManager::ReturnFightDataInit(const stOutFightDataToGS& output, int32_t sceneID, int32_t frame) {
+    writeLiveRecord(output, mapIDOf(sceneID), frame == 1, CFightLog::getMe());
+}
+
+void CSupFightManager::PrintFightData(const stOutFightDataToGS& output, int32_t sceneID, int32_t playerID, bool write) {
+    if (!write) return;
+    std::array<char, sizeof "File/battle_-2147483648.xml"> path{};
+    sup_sprintf_s(path.data(), path.size(), "File/battle_%d.xml", playerID);
+    std::ofstream file(path.data(), std::ios::binary);
+    if (file) writeRecordFile(output, mapIDOf(sceneID), file);
+}

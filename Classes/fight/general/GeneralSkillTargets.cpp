@@ -1,0 +1,137 @@
+#include <algorithm>
+
+#include "fight/general/BestPick.h"
+#include "fight/general/CGeneralObj.h"
+
+namespace {
+
+using UnitTest = bool (*)(const CGeneralObj&);
+
+enum class Choice { All, Weakest, Strongest, Nearest, Farthest };
+
+/// Whom a target kind takes from the candidates.
+struct TargetRule {
+    TargetKind kind;
+    Allegiance whose;
+    UnitTest qualifies;
+    Choice choice = Choice::All;
+};
+
+bool isTroop(const CGeneralObj& unit) {
+    return unit.CheckIsRealMonster();
+}
+
+bool isGate(const CGeneralObj& unit) {
+    return unit.CheckMonsterIsGate();
+}
+
+bool isMainCity(const CGeneralObj& unit) {
+    return unit.CheckIsMainCity();
+}
+
+template <MilitaryType type>
+bool isOfClass(const CGeneralObj& unit) {
+    return unit.btMilitaryType == type;
+}
+
+bool isDebuffedTroop(const CGeneralObj& unit) {
+    return unit.CheckIsRealMonster() && unit.CheckHaveDeBuff();
+}
+
+bool isAnything(const CGeneralObj& /*unit*/) {
+    return true;
+}
+
+constexpr TargetRule kTargetRules[] = {
+    {TargetKind::OwnTroops, Allegiance::Own, isTroop},
+    {TargetKind::EnemyTroops, Allegiance::Enemy, isTroop},
+    {TargetKind::OwnCavalry, Allegiance::Own, isOfClass<MilitaryType::Cavalry>},
+    {TargetKind::OwnInfantry, Allegiance::Own, isOfClass<MilitaryType::Infantry>},
+    {TargetKind::OwnArchers, Allegiance::Own, isOfClass<MilitaryType::Archers>},
+    {TargetKind::EnemyCavalry, Allegiance::Enemy, isOfClass<MilitaryType::Cavalry>},
+    {TargetKind::EnemyInfantry, Allegiance::Enemy, isOfClass<MilitaryType::Infantry>},
+    {TargetKind::EnemyArchers, Allegiance::Enemy, isOfClass<MilitaryType::Archers>},
+    {TargetKind::EnemyCities, Allegiance::Enemy, isMainCity},
+    {TargetKind::EnemyGates, Allegiance::Enemy, isGate},
+    {TargetKind::OwnCities, Allegiance::Own, isMainCity},
+    {TargetKind::EnemyCamps, Allegiance::Enemy, isMainCity},
+    {TargetKind::WeakestOwnTroop, Allegiance::Own, isTroop, Choice::Weakest},
+    {TargetKind::WeakestEnemyTroop, Allegiance::Enemy, isTroop, Choice::Weakest},
+    {TargetKind::StrongestOwnTroop, Allegiance::Own, isTroop, Choice::Strongest},
+    {TargetKind::StrongestEnemyTroop, Allegiance::Enemy, isTroop, Choice::Strongest},
+    {TargetKind::NearestOwnTroop, Allegiance::Own, isTroop, Choice::Nearest},
+    {TargetKind::NearestEnemyTroop, Allegiance::Enemy, isTroop, Choice::Nearest},
+    {TargetKind::FarthestOwnTroop, Allegiance::Own, isTroop, Choice::Farthest},
+    {TargetKind::FarthestEnemyTroop, Allegiance::Enemy, isTroop, Choice::Farthest},
+};
+
+/// Silence does not stop plain blows.
+bool worksInSilence(const stOtherMagicEffect& effect) {
+    return effect.nFunID == EffectType::CommonHarm || effect.nFunID == EffectType::StateTransition;
+}
+
+}  // namespace
+
+void CGeneralObj::CheckObjInAttackRange(const stOtherMagicDataUse& skill) {
+    ClearAttackSkill();
+    listSkillCandidates.reserve(battle_.unitCount());
+    for (const int side : kSidesInSearchOrder) {
+        for (CGeneralObj* other : battle_.generals(side)) {
+            if (other == this || other->IsDied()) continue;
+            if (skill.nRange == 0 || distanceTo(*other) <= skill.nRange) listSkillCandidates.push_back(other);
+        }
+    }
+}
+
+bool CGeneralObj::CheckObjInTargetViewList(int32_t id) const {
+    return std::ranges::count(listSkillCandidates, id, &CGeneralObj::nGeneralID) != 0;
+}
+
+bool CGeneralObj::CheckActiveSkillUse(const stOtherMagicDataUse& skill) const {
+    if (boGeneralDizziness()) return false;
+    if (boGeneralSilence() && !std::ranges::all_of(skill.listEffect, worksInSilence)) return false;
+
+    const auto inRange = [&](Allegiance whose, UnitTest qualifies) {
+        return std::ranges::any_of(listSkillCandidates, [&](const CGeneralObj* unit) {
+            return allegianceOf(*unit) == whose && qualifies(*unit);
+        });
+    };
+    switch (skill.nUseCondition) {
+    case UseCondition::Always: return true;
+    case UseCondition::EnemyTroop: return inRange(Allegiance::Enemy, isTroop);
+    case UseCondition::DebuffedOwnTroop: return inRange(Allegiance::Own, isDebuffedTroop);
+    case UseCondition::EnemyGate: return inRange(Allegiance::Enemy, isGate);
+    case UseCondition::OwnTroop: return inRange(Allegiance::Own, isTroop);
+    case UseCondition::AnyEnemy: return inRange(Allegiance::Enemy, isAnything);
+    }
+    return false;
+}
+
+void CGeneralObj::pickTargets(TargetKind kind, const Units& candidates, Units& targets) {
+    targets.clear();
+    if (kind == TargetKind::Self) targets.push_back(this);
+    const TargetRule* rule = std::ranges::find(kTargetRules, kind, &TargetRule::kind);
+    if (rule == std::end(kTargetRules)) return;
+
+    const Choice choice = rule->choice;
+    BestPick pick = choice == Choice::Weakest || choice == Choice::Nearest ? BestPick::lowest() : BestPick::highest();
+    for (CGeneralObj* unit : candidates) {
+        if (unit->IsDied() || allegianceOf(*unit) != rule->whose || !rule->qualifies(*unit)) continue;
+        switch (choice) {
+        case Choice::All: targets.push_back(unit); break;
+        case Choice::Weakest:
+        case Choice::Strongest: pick.offer(unit, unit->stCurAttr.nTroops); break;
+        case Choice::Nearest:
+        case Choice::Farthest: pick.offer(unit, distanceTo(*unit)); break;
+        }
+    }
+    if (pick.unit()) targets.push_back(pick.unit());
+}
+
+bool CGeneralObj::CheckPlayerCanOrNoAttack(const CGeneralObj& target, const stOtherMagicEffect& effect) {
+    switch (effect.nStateKind) {
+    case StateKind::Buff: return !target.boGeneralAddStateImmunity();
+    case StateKind::Debuff: return !target.boGeneralDebuffStateImmunity();
+    default: return !target.boGeneralInvincible();
+    }
+}

@@ -1,0 +1,151 @@
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "fight/general/CGeneralObj.h"
+
+namespace {
+
+/// Slots 1 and 2. Slot 3 has no counters, so only a passive skill acts from it.
+std::span<stGeneralSkill> secondSkills(std::array<stGeneralSkill, kSkillSlotCount>& slots) {
+    return std::span(slots).subspan(1, 2);
+}
+
+}  // namespace
+
+bool CGeneralObj::AddGeneralSkill(int32_t skillID, int32_t level) {
+    return skillID != 0 && level > 0 && oMagicManage.AddSkill(skillID);
+}
+
+void CGeneralObj::CheckTriggerSkill(int32_t frame) {
+    if (IsDied()) return;
+    AddPlayerPassivitySkill(frame);
+    CheckPlayerUseGeneralSkill(frame);
+    CheckAutoUseGeneralSkill(kEnemySide);
+    DoChangeAttribute();
+}
+
+void CGeneralObj::AddPlayerPassivitySkill(int32_t frame) {
+    if (frame != 1) return;
+    for (const auto& [id, held] : oMagicManage.mapSkill) {
+        const stOtherMagicDataUse& skill = *held.pSkillData;
+        if (!CheckPassivityTrigger(skill) || !AddBuffByMagic(skill, true, 1)) continue;
+        const auto place = std::ranges::find(arrSkill.begin() + 1, arrSkill.end(), id, &stGeneralSkill::nSkillID);
+        if (place != arrSkill.end()) AddBuffByMagic(skill, false, place->nLevel);
+    }
+}
+
+bool CGeneralObj::CheckPlayerUseGeneralSkill(int32_t frame) {
+    if (btSide == kEnemySide) return false;
+    bool used = false;
+    for (const stOperatManage& order : battle_.operations()) {
+        if (order.nFrame == frame && order.btKind == OperateKind::UseSkill && order.btArgument == nGeneralID) {
+            used |= useMainSkill(order.nValue);
+        }
+    }
+    if (!used) CheckAutoUseGeneralSkill(btSide);
+    return used;
+}
+
+/// A side releases at most one main skill by itself in a frame.
+void CGeneralObj::CheckAutoUseGeneralSkill(int side) {
+    if (btSide != side) return;
+    const stBothSidesFightData& army = battle_.sideData(side);
+    if (army.bAutoSkill && !army.bSkillUsed && CheckIsRealMonster() && useMainSkill(arrSkill[0].nSkillID)) {
+        if (side == kPlayerSide) battle_.AutoSkillOperate(nGeneralID, nSkillID);
+    } else {
+        AutoUseGeneralSkillAndSecond();
+    }
+}
+
+/// The price is paid even when the skill then leaves no state, which counts as not having used it.
+bool CGeneralObj::useMainSkill(int32_t skillID) {
+    const stOtherMagicDataUse* skill = CheckCommandPoints() ? oMagicManage.FindSkillByID(skillID) : nullptr;
+    if (!skill || !AddBuffByMagic(*skill, true, 1)) return false;
+
+    const int32_t before = stBaseAttr.nPowerPoint;
+    stBaseAttr.nPowerPoint = super_safe_max(wrapSub(before, stCurAttr.nPowerCost), 0);
+    nPowerPointChange = wrapSub(stBaseAttr.nPowerPoint, before);
+    if (!AddBuffByMagic(*skill, false, arrSkill[0].nLevel)) return false;
+
+    bSkillUsed = true;
+    nSkillID = skillID;
+    battle_.sideData(btSide).bSkillUsed = true;
+    return true;
+}
+
+void CGeneralObj::AutoUseGeneralSkillAndSecond() {
+    for (stGeneralSkill& second : secondSkills(arrSkill)) {
+        const stOtherMagicDataUse* skill = oMagicManage.FindSkillByID(second.nSkillID);
+        if (!skill || CheckPassivityTrigger(*skill)) continue;
+        if (!CheckCoolTimeAndCountTrigger(second) || !AddBuffByMagic(*skill, true, 1)) continue;
+        if (AddBuffByMagic(*skill, false, second.nLevel)) {
+            bSkillUsed = true;
+            nSmallSkillID = second.nSkillID;
+        }
+        return;
+    }
+}
+
+void CGeneralObj::CheckCoolTimeStartTrigger(TriggerKind kind) {
+    for (stGeneralSkill& second : secondSkills(arrSkill)) {
+        if (second.nTriggerKind == kind) ++(second.btStarted ? second.nCoolCounter : second.nStartCounter);
+    }
+}
+
+/// A skill that is not looked at in the very frame in which its start count is met never starts.
+bool CGeneralObj::CheckCoolTimeAndCountTrigger(stGeneralSkill& skill) {
+    if (!skill.btStarted) {
+        skill.btStarted = skill.nStartCounter == skill.nStartCount;
+        return skill.btStarted;
+    }
+    if (skill.nCoolCounter < skill.nCoolTime) return false;
+    skill.nCoolCounter = 0;
+    return true;
+}
+
+bool CGeneralObj::CheckUseSkillStopAiRun() {
+    return std::exchange(bSkillUsed, false);
+}
+
+bool CGeneralObj::AddBuffByMagic(const stOtherMagicDataUse& skill, bool checkOnly, int32_t level) {
+    CheckObjInAttackRange(skill);
+    if (checkOnly) {
+        if (CheckActiveSkillUse(skill)) return true;
+        ClearAttackSkill();
+        return false;
+    }
+
+    const Units candidates = std::exchange(listSkillCandidates, {});
+    Units listSkillTargets;
+    bool stored = false;
+    for (const stOtherMagicEffect& effect : skill.listEffect) {
+        pickTargets(effect.nTargetKind, candidates, listSkillTargets);
+        for (CGeneralObj* target : listSkillTargets) {
+            if (CheckPlayerCanOrNoAttack(*target, effect)) stored |= putEffectOn(*target, effect, skill, level);
+        }
+    }
+    return stored;
+}
+
+/// Leaves the effect on the target as a state and hits it with that. False when no state was stored.
+bool CGeneralObj::putEffectOn(CGeneralObj& target, const stOtherMagicEffect& effect, const stOtherMagicDataUse& skill,
+                              int32_t level) {
+    const stGeneralAttribute before = target.stCurAttr;
+    const StateOrigin origin = CheckPassivityTrigger(skill) ? StateOrigin::PassiveSkill : StateOrigin::ActiveSkill;
+    CMagicStateManage& states = target.oMagicStateManage;
+    stOtherMagicEffect* state =
+        states.FindSkillBuffByID(states.AddFightMagicEffectStates(*this, effect, origin, level));
+    if (!state) return false;
+
+    state->nLastTick = battle_.currentFrame();
+    const SkillHit hit{*state, HarmFormula::Use, skill.nRange};
+    stOutputParam unreported;
+    MonsterFight(target, unreported, &hit);
+
+    target.DoChangeAttribute();
+    const stGeneralAttribute change = target.stCurAttr.GetDifferenceAttribute(before);
+    target.CheckAttributeDifferent(
+        {RecordKind::SkillEffect, state, &change, this, {0, std::exchange(nPowerPointChange, 0)}});
+    return true;
+}

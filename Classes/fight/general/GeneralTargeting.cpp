@@ -1,0 +1,159 @@
+#include "fight/general/BestPick.h"
+#include "fight/general/CGeneralObj.h"
+#include "fight/map/CAStar.h"
+
+namespace {
+
+constexpr int32_t kMeleeReachAgainstGate = 102;
+constexpr int32_t kMeleeReachAgainstStronghold = 170;
+constexpr int32_t kMinFollowRange = 384;
+constexpr int32_t kInfantryViewAtGate = 268;
+constexpr int32_t kHelpGateAtPerMille = 800;
+
+}  // namespace
+
+void CGeneralObj::SearchGeneralViewRange() {
+    if (IsDied()) return;
+    mapViewGenerals.assign(battle_.unitCount(), false);
+    nViewGateID = 0;
+
+    bool seesFollowed = false;
+    for (const int side : kSidesInSearchOrder) {
+        for (const CGeneralObj* other : battle_.generals(side)) {
+            const int32_t id = other->nGeneralID;
+            if (distanceTo(*other) > stCurAttr.nViewRange || id == nGeneralID || other->IsDied()) continue;
+            if (id == nFollowUpID) seesFollowed = true;
+            if (side != btSide && other->CheckMonsterIsGate()) nViewGateID = id;
+
+            // With many buildings the ids of the two sides overlap, and the view holds one unit per id.
+            const CGeneralObj* namesake = side == kPlayerSide ? battle_.generals(kEnemySide).find(id) : nullptr;
+            if (!namesake || !sees(*namesake)) mapViewGenerals[other->index_] = true;
+        }
+    }
+    if (CheckIsFollowUp() && !seesFollowed) GeneralOutViewFollowUp(nFollowUpID);
+}
+
+bool CGeneralObj::CheckViewRangeMonster(Allegiance whose) const {
+    const GeneralRoster& side = whose == Allegiance::Own ? ownSide() : otherSide();
+    return side.findIf([&](const CGeneralObj& other) { return sees(other) && !other.IsDied(); }) != nullptr;
+}
+
+int32_t CGeneralObj::CheckAttackMonsterGateLength(const CGeneralObj& other) const {
+    if (other.CheckMonsterIsGate() && !CheckGeneralIsLongDistance()) return kMeleeReachAgainstGate;
+    if (other.CheckMonsterIsStronghold() && !CheckGeneralIsLongDistance()) return kMeleeReachAgainstStronghold;
+    return stCurAttr.nAttackRange;
+}
+
+bool CGeneralObj::CheckEnemyAsMyMoved(const CGeneralObj& enemy) const {
+    return distanceTo(enemy) <= CheckAttackMonsterGateLength(enemy);
+}
+
+CGeneralObj* CGeneralObj::findLivingEnemy(int32_t id) const {
+    CGeneralObj* enemy = otherSide().find(id);
+    return enemy && !enemy->IsDied() ? enemy : nullptr;
+}
+
+/// Whether the unit can close in on an enemy: it is in reach already, or a path to it is now planned.
+bool CGeneralObj::CheckEnemyAsMyMovedOn(int32_t id) {
+    const CGeneralObj* enemy = findLivingEnemy(id);
+    if (!enemy) return false;
+    nMeetEnemyID = 0;
+    if (!CheckEnemyAsMyMoved(*enemy)) return planPathTo(enemy->cell());
+    vecPath.clear();
+    return true;
+}
+
+int32_t CGeneralObj::followRange() const {
+    return super_safe_max(kMinFollowRange, stCurAttr.nViewRange);
+}
+
+bool CGeneralObj::planShortPathTo(Points goal) {
+    return CAStar::FindPathCheckDistance(cell(), goal, map_, &vecPath, followRange());
+}
+
+/// Chooses an enemy in view to follow. The choice stands even when the answer is false because no short path leads
+/// there.
+bool CGeneralObj::CheckCanFollowUp(int32_t id, FollowRule rule) {
+    BestPick pick = rule == FollowRule::Nearest ? BestPick::lowest() : BestPick::lastHighest(0);
+    for (CGeneralObj* enemy : otherSide()) {
+        if (!sees(*enemy) || enemy->IsDied()) continue;
+        if (!enemy->CheckIsRealMonster() && !enemy->CheckMonsterIsStronghold()) continue;
+        pick.offer(enemy, rule == FollowRule::Nearest ? distanceTo(*enemy) : CheckArmsReStrain(*enemy));
+    }
+    const CGeneralObj* chosen = pick.unit();
+    if (!chosen) return false;
+    nFollowUpID = chosen->nGeneralID;
+    return nFollowUpID != id && CAStar::FindPathCheckDistance(cell(), chosen->cell(), map_, nullptr, followRange());
+}
+
+/// A unit that is after a building turns to a better target when it sees one.
+bool CGeneralObj::CheckFollowUpAttactOtherGeneral() {
+    const CGeneralObj* followed = findLivingEnemy(nFollowUpID);
+    return followed && !followed->CheckIsRealMonster() && CheckCanFollowUp(nFollowUpID, FollowRule::MostRestrained);
+}
+
+/// Plans the way to the followed enemy anew. When that has just died, another troop in view takes its place; failing
+/// all, the unit goes back to its road.
+void CGeneralObj::GeneralOutViewFollowUp(int32_t id) {
+    const CGeneralObj* enemy = otherSide().find(id);
+    if (enemy && !enemy->IsDied() && planShortPathTo(enemy->cell())) return;
+
+    if (enemy && enemy->IsDied()) {
+        BestPick pick = BestPick::lastHighest(0);
+        for (CGeneralObj* other : otherSide()) {
+            if (sees(*other) && other->isLivingTroop()) pick.offer(other, CheckArmsReStrain(*other));
+        }
+        if (pick.unit() && planShortPathTo(pick.unit()->cell())) {
+            ClearFollowState();
+            nFollowUpID = pick.unit()->nGeneralID;
+            return;
+        }
+    }
+    returnToRoad();
+}
+
+void CGeneralObj::returnToRoad() {
+    ClearFollowState();
+    SearchNewLine();
+}
+
+/// From the wall, a guard hits any attacker that it can see.
+bool CGeneralObj::CheckGateBorrowView() {
+    const int32_t view = btMilitaryType == MilitaryType::Infantry ? kInfantryViewAtGate : stCurAttr.nViewRange;
+    BestPick pick = BestPick::lastHighest(INT32_MIN);
+    for (CGeneralObj* attacker : battle_.generals(kPlayerSide)) {
+        if (!attacker->IsDied() && distanceTo(*attacker) <= view) pick.offer(attacker, CheckArmsReStrain(*attacker));
+    }
+    if (!pick.unit()) return false;
+    nTargetID = pick.unit()->nGeneralID;
+    return true;
+}
+
+bool CGeneralObj::CheckGateOrMainCityAttack(uint8_t armsType) const {
+    const bool gates = !isMainCityArms(armsType);
+    const bool cities = armsType != kArmsGate;
+    // A fallen gate goes on calling for help while anyone lives whom it last saw.
+    const auto callsForHelp = [&](const CGeneralObj& building) {
+        return ((gates && building.CheckMonsterIsGate()) || (cities && building.CheckIsMainCity())) &&
+               CheckBeInjured(building) && building.CheckViewRangeMonster(Allegiance::Enemy);
+    };
+    return btSide == kEnemySide && ownSide().findIf(callsForHelp);
+}
+
+bool CGeneralObj::CheckHelpDefenseOtherGeneral() {
+    const CGeneralObj* gate = battle_.generals(kEnemySide).findIf([&](const CGeneralObj& unit) {
+        return unit.CheckMonsterIsGate() && !unit.IsDied() && unit.nGeneralID != nGeneralID &&
+               CheckBeInjured(unit, kHelpGateAtPerMille);
+    });
+    if (!gate || !planPathTo(gate->cell())) return false;
+    nHelpDefenseID = gate->nGeneralID;
+    nHelpDefenseState = HelpDefense::OnTheWay;
+    return true;
+}
+
+int32_t CGeneralObj::ByIndexGetGateBaseID(int32_t index) const {
+    if (btSide != kEnemySide) return 0;
+    const CGeneralObj* gate = ownSide().findIf(
+        [&](const CGeneralObj& unit) { return unit.CheckMonsterIsGate() && unit.nGateIndex == index; });
+    return gate ? gate->nGeneralID : 0;
+}

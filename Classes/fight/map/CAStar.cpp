@@ -1,0 +1,136 @@
+#include "fight/map/CAStar.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+#include <utility>
+
+#include "fight/map/CSupFightMap.h"
+
+namespace {
+
+constexpr int32_t kStraightCost = 10;
+constexpr int32_t kDiagonalCost = 14;
+constexpr int32_t kIDsPerRow = 1000;
+
+int32_t fewestSteps(Points from, Points to) {
+    return std::max(std::abs(from.x - to.x), std::abs(from.y - to.y));
+}
+
+}  // namespace
+
+bool CAStar::FindPathByIndex(Points start, Points target, const CSupFightMap& map, std::vector<Points>& path,
+                             Occupied occupied) {
+    return search(start, target, map, &path, INT32_MAX, occupied);
+}
+
+bool CAStar::FindPathCheckDistance(Points start, Points target, const CSupFightMap& map, std::vector<Points>* path,
+                                   int32_t maxPixels, Occupied occupied) {
+    return search(start, target, map, path, maxPixels / CSupFightMap::kCellPixels, occupied);
+}
+
+int32_t CAStar::GetNowCountID(Points cell) {
+    return wrapAdd(wrapMul(cell.x, kIDsPerRow), cell.y);
+}
+
+int32_t CAStar::GetnValueH(Points from, Points to) {
+    return (std::abs(from.x - to.x) + std::abs(from.y - to.y)) * kStraightCost;
+}
+
+bool CAStar::search(Points start, Points target, const CSupFightMap& map, std::vector<Points>* path, int32_t maxSteps,
+                    Occupied occupied) {
+    if (start == target || !map.GetCanWalk(start, false) || !map.GetCanWalk(target, false)) return false;
+    if (fewestSteps(start, target) > maxSteps) return false;
+
+    static CAStar searcher;  // Kept only for its memory: no search sees anything of the one before.
+    const NodePoints* end = searcher.FindPath(start, target, map, occupied);
+    if (!end) return false;
+
+    int32_t steps = 0;
+    for (const NodePoints* node = end; node->pParent; node = node->pParent) ++steps;
+    if (steps > maxSteps) return false;
+
+    if (path) {
+        path->resize(static_cast<size_t>(steps) + 1);
+        auto cell = path->rbegin();
+        for (const NodePoints* node = end; node; node = node->pParent) *cell++ = node->stCell;
+    }
+    return true;
+}
+
+const NodePoints* CAStar::FindPath(Points start, Points target, const CSupFightMap& map, Occupied occupied) {
+    reset(map);
+    target_ = target;
+    bAvoidOccupied = occupied == Occupied::Avoid;
+    UpdateNode(mapNodes[map.GetMapIndex(start)], start, nullptr, 0);
+
+    while (openBegin_ < vecOpen.size()) {
+        NodePoints& node = GetFirst();
+        node.bInOpen = false;
+        node.bInClose = true;
+        ++openBegin_;  // The front entry goes, whichever node won.
+        if (node.stCell == target) return &node;
+        visitNeighbours(node);
+    }
+    return nullptr;
+}
+
+void CAStar::reset(const CSupFightMap& map) {
+    for (NodePoints* node : vecOpen) node->bInOpen = node->bInClose = false;
+    vecOpen.clear();
+    openBegin_ = 0;
+    mapNodes.resize(map.pCells.size());
+    pFightMap = &map;
+}
+
+void CAStar::visitNeighbours(const NodePoints& from) {
+    const Points centre = from.stCell;
+    const Points first{std::max(centre.x - 1, 0), std::max(centre.y - 1, 0)};
+    const Points last{std::min(centre.x + 1, pFightMap->rows() - 1), std::min(centre.y + 1, pFightMap->columns() - 1)};
+
+    for (int32_t x = first.x; x <= last.x; ++x) {
+        const int32_t rowStart = pFightMap->GetMapIndex({x, 0});
+        const CSupMapCellinfo* ground = &pFightMap->pCells[rowStart];
+        NodePoints* nodes = &mapNodes[rowStart];
+        for (int32_t y = first.y; y <= last.y; ++y) {
+            if (nodes[y].bInClose || ground[y].nTerrain == Terrain::Blocked) continue;
+            const Points cell{x, y};
+            if (ground[y].bOccupied && bAvoidOccupied && cell != target_) continue;
+            const int32_t step = CSupFightMap::GetMapNextDirection(centre, cell) ? kDiagonalCost : kStraightCost;
+            UpdateNode(nodes[y], cell, &from, from.nValueG + step);
+        }
+    }
+}
+
+inline void CAStar::UpdateNode(NodePoints& node, Points cell, const NodePoints* parent, int32_t cost) {
+    if (node.bInOpen && cost >= node.nValueG) return;
+    node.nValueG = cost;
+    node.nValueF = cost + GetnValueH(cell, target_);
+    node.pParent = parent;
+    if (node.bInOpen) return;  // A node that became cheaper keeps its place in the list.
+    node.stCell = cell;
+    node.bInOpen = true;
+    AddOpenVet(node);
+}
+
+void CAStar::AddOpenVet(NodePoints& node) {
+    vecOpen.push_back(&node);
+    const std::span open = std::span(vecOpen).subspan(openBegin_);
+    // Here the parent of entry i is i / 2, although GetFirst takes its children to be 2i + 1 and 2i + 2.
+    for (size_t i = open.size() - 1; open[i / 2]->nValueF > node.nValueF; i /= 2) std::swap(open[i / 2], open[i]);
+}
+
+NodePoints& CAStar::GetFirst() {
+    const std::span open = std::span(vecOpen).subspan(openBegin_);
+    if (open.size() == 2) return open[0]->nValueF < open[1]->nValueF ? *open[0] : *open[1];
+
+    // A last child without a sibling is never compared.
+    for (size_t i = 0; 2 * i + 2 < open.size();) {
+        const size_t left = 2 * i + 1;
+        const size_t child = open[left]->nValueF < open[left + 1]->nValueF ? left : left + 1;
+        if (open[i]->nValueF <= open[child]->nValueF) break;
+        std::swap(open[i], open[child]);
+        i = child;
+    }
+    return *open[0];
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fight/base/FightSingleton.h"
+
+/// The text channel from the simulation to the battle scene: the record text of the current frame, line by line, and
+/// that frame's skill-effect text. Each step empties it, so drain it after every step.
+class CFightLog : public FightSingleton<CFightLog> {
+public:
+    /// When `clear` is set, drops every text that is held.
+    void ClearFightData(bool clear);
+
+    /// Stores one piece of the record text.
+    void FightDataInput(std::string_view text);
+
+    /// Hands out the next piece, or an empty text when none is left. It is valid until the next step.
+    std::string_view GetFightData();
+
+    /// Appends the pieces to "Client_battle.xml" in the working folder; nothing once the first was handed out.
+    void FightDataInputXML() const;
+
+    /// Appends records to the skill-effect text.
+    void FightSkillDataInput(std::string_view text) { szSkillEffectData += text; }
+
+    /// Hands out the whole skill-effect text and empties it.
+    std::string GetSkillEffectData();
+
+    /// Switches the developers' text log on or off and answers its new state.
+    bool SetLogOpen();
+
+    /// Adds a line to the text log when it is on. It keeps the first 100 lines, of up to 510 characters.
+    [[gnu::format(printf, 2, 3)]] void FightSetLog(const char* format, ...);
+
+    /// Hands out the text log and empties it.
+    std::string GetFightLog();
+
+private:
+    std::string arrLogText;
+    int nLogCount = 0;
+    bool bLogOpen = false;
+
+    std::string arrFrameText;        ///< The pieces, back to back.
+    std::vector<size_t> pieceEnds_;  ///< Where each of them ends.
+    size_t nFrameReadCount = 0;
+
+    std::string szSkillEffectData;
+};

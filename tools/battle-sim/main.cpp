@@ -1,0 +1,48 @@
+// battle-sim [--repeat N] FOLDER: fights the battle of a folder N times and prints the last fight.
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "battle-sim/BattleRunner.h"
+
+namespace {
+
+struct Options {
+    std::string_view folder;
+    int repeat = 1;
+};
+
+std::optional<Options> parseOptions(const std::vector<std::string_view>& arguments) {
+    if (arguments.size() == 1 && !arguments[0].starts_with("--")) return Options{arguments[0]};
+    if (arguments.size() != 3 || arguments[0] != "--repeat") return std::nullopt;
+
+    Options options{arguments[2]};
+    const char* end = arguments[1].data() + arguments[1].size();
+    const auto [rest, error] = std::from_chars(arguments[1].data(), end, options.repeat);
+    return error == std::errc() && rest == end && options.repeat > 0 ? std::optional(options) : std::nullopt;
+}
+
+int fail(const std::string& problem) {
+    std::fprintf(stderr, "battle-sim: %s\n", problem.c_str());
+    return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = parseOptions({argv + 1, argv + argc});
+    if (!options) return fail("usage: battle-sim [--repeat N] FOLDER");
+
+    BattleFiles files;
+    if (const std::string problem = files.readFrom(options->folder); !problem.empty()) return fail(problem);
+    BattleRunner runner(files);
+    if (!runner.problem().empty()) return fail(runner.problem());
+
+    for (int fight = 1; fight < options->repeat; ++fight) runner.fight([](std::string_view /*text*/) {});
+    runner.fight([](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); });
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : fail("cannot write the output");
+}
