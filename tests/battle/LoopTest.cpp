@@ -172,6 +172,23 @@ TEST_F(BattleLoop, TheSelectionPassesOnWhenItsTroopDies) {
     EXPECT_TRUE(troop(2).isSelected());
 }
 
+TEST_F(BattleLoop, AScriptSelectsATroopThatItKnowsOnlyAsANode) {
+    start(march());
+    troop(21).setTag(4242);
+    game.run(R"(
+        function find(node)
+            for position = 1, node:getChildCount() do
+                local child = node:getChild(position)
+                local found = child:getTag() == 4242 and child or find(child)
+                if found then return found end
+            end
+        end
+        layer:setTeamSelected(find(layer))
+        assert(tolua.cast(find(layer), "Phalanx") == find(layer)))");
+    EXPECT_TRUE(troop(21).isSelected());
+    EXPECT_NE(game.errorOf("layer:setTeamSelected(Node:create())").find("'Phalanx' expected"), std::string::npos);
+}
+
 TEST_F(BattleLoop, GatesAndBuildingsShowWhoHoldsThem) {
     // Told apart by their widths.
     game.writePng("gate/21101.png", 2, 1, {});
