@@ -1,6 +1,7 @@
 #include "engine/files/Xml.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include <strings.h>
@@ -18,41 +19,66 @@ constexpr size_t kPadding = 4;
 
 constexpr size_t kNowhere = std::string_view::npos;
 
-/// The position of the ">" that ends the tag opened at `position`.
-size_t endOfTag(std::string_view text, size_t position) {
-    for (; position < text.size() && text[position] != '>'; ++position) {
-        if (text[position] != '"' && text[position] != '\'') continue;
-        position = text.find(text[position], position + 1);
-        if (position == kNowhere) break;
-    }
-    return position < text.size() ? position : kNowhere;
+/// TinyXML follows quotes in a declaration by rules of its own. Nothing reads one, since the encoding is given, so each
+/// becomes an unknown tag, which ends at the first ">".
+void disguiseDeclaration(std::string& text, size_t tag) {
+    constexpr std::string_view kOpening = "<?xml";
+    if (strncasecmp(&text[tag], kOpening.data(), kOpening.size()) == 0) text[tag + 1] = '!';
 }
 
-bool isNestedTooDeep(std::string_view text) {
+/// Finds `end` as TinyXML does in a text or a quoted value, where it does not look inside a character reference, nor at
+/// the bytes that a UTF-8 lead byte claims.
+size_t findInCharacters(std::string_view text, char end, size_t at, TiXmlEncoding encoding) {
+    while (at < text.size() && text[at] != end) {
+        if (text.substr(at).starts_with("&#")) at = text.find(';', at);
+        if (at == kNowhere) break;
+        const int claimed = TiXmlBase::utf8ByteTable[static_cast<unsigned char>(text[at])];
+        at += encoding == TIXML_ENCODING_UTF8 ? static_cast<size_t>(std::max(claimed, 1)) : 1;
+    }
+    return at < text.size() ? at : kNowhere;
+}
+
+/// The position of the ">" that ends an element's opening tag.
+size_t endOfOpeningTag(std::string_view text, size_t at, TiXmlEncoding encoding) {
+    for (; at < text.size() && text[at] != '>'; ++at) {
+        if (text[at] == '"' || text[at] == '\'') at = findInCharacters(text, text[at], at + 1, encoding);
+        if (at == kNowhere) break;
+    }
+    return at < text.size() ? at : kNowhere;
+}
+
+bool startsName(char byte) {
+    constexpr unsigned char kFirstForeignByte = 127;
+    const auto code = static_cast<unsigned char>(byte);
+    return code >= kFirstForeignByte || std::isalpha(code) || byte == '_';
+}
+
+/// Must see the very tags that TinyXML will, however broken the text: a hidden one would let any depth through.
+bool screenNesting(std::string& text, TiXmlEncoding encoding) {
     int depth = 0;
-    for (size_t at = text.find('<'); at != kNowhere && depth <= kMaxDepth; at = text.find('<', at)) {
-        const std::string_view tag = text.substr(at);
+    for (size_t at = text.find('<'); at != kNowhere && depth <= kMaxDepth;) {
+        disguiseDeclaration(text, at);
+        const std::string_view tag = std::string_view(text).substr(at);
         if (tag.starts_with("<!--")) {
             at = text.find("-->", at + 4);
         } else if (tag.starts_with("<![CDATA[")) {
             at = text.find("]]>", at);
-        } else if (tag.size() >= 5 && strncasecmp(tag.data(), "<?xml", 5) == 0) {
-            at = endOfTag(text, at);
-        } else if (tag.starts_with("</") || tag.starts_with("<!") || tag.starts_with("<?")) {
-            if (tag[1] == '/') depth = std::max(depth - 1, 0);
-            at = text.find('>', at);
-        } else {
-            at = endOfTag(text, at);
+        } else if (startsName(text[at + 1])) {
+            at = endOfOpeningTag(text, at, encoding);
             if (at != kNowhere && text[at - 1] != '/') ++depth;
+        } else {
+            if (tag.starts_with("</")) depth = std::max(depth - 1, 0);
+            at = text.find('>', at);
         }
+        at = findInCharacters(text, '<', at, encoding);
     }
-    return depth > kMaxDepth;
+    return depth <= kMaxDepth;
 }
 
 }  // namespace
 
 ParsedXml parseXml(std::string text, TiXmlEncoding encoding) {
-    if (isNestedTooDeep(text)) return {nullptr, "elements nested too deep"};
+    if (!screenNesting(text, encoding)) return {nullptr, "elements nested too deep"};
 
     text.append(kPadding, '\0');
     auto document = std::make_unique<TiXmlDocument>();

@@ -48,7 +48,8 @@ TEST(UserSettings, BringsAnyTextBackInANewProcess) {
 }
 
 TEST(Xml, RefusesWhatWouldCrashTheParser) {
-    for (const char* level : {"<a>", "<a b='/>'>", "<a><!-- </a> -->", "<a><![CDATA[</a>]]>"}) {
+    for (const char* level : {"<a>", "<a b='/>'>", "<a><!-- </a> -->", "<a><![CDATA[</a>]]>", "<a><1 '><a><1 '>",
+                              "<a>\xf0</a>", "<a>&#x</a>x41;", "<a b='\xc2'/>'>", "<a><?xml version='></a>'?><a>"}) {
         std::string text;
         for (int depth = 0; depth < 100000; ++depth) text += level;
         EXPECT_EQ(parseXml(text).error, "elements nested too deep") << level;
