@@ -7,8 +7,8 @@ namespace engine {
 /// Lets scripts require "cjson" and "cjson.safe".
 void openScriptExtensions(lua_State* state);
 
-/// The global table `xml`, also the module "xml". An element is a table with its tag at index 0, its attributes under
-/// their names and its children, elements or texts, from index 1.
+/// The global table `xml`, also the modules "xml" and "LuaXML". An element is a table with its tag at index 0, its
+/// attributes under their names and its children, elements or texts, from index 1.
 ///
 ///     xml.load(file), xml.eval(text)     the root element; an error for a missing file or a broken text
 ///     xml.new([table or tag])            an element, which has the functions below as methods

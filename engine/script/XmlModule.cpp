@@ -102,7 +102,8 @@ void pushElement(lua_State* state, const TiXmlElement& element) {
 
 int pushRoot(lua_State* state, std::string text) {
     const ParsedXml parsed = parseXml(std::move(text));
-    if (!parsed.root()) return luaL_error(state, "broken XML: %s", parsed.error.c_str());
+    if (!parsed.root())
+        return luaL_error(state, "broken XML: %s", parsed.document ? "no element" : parsed.error.c_str());
     pushElement(state, *parsed.root());
     return 1;
 }
@@ -124,6 +125,10 @@ void openXmlModule(lua_State* state) {
     constexpr luaL_Reg kFunctions[] = {{"eval", eval}, {"load", load}, {}};
     luaL_loadbuffer(state, kTableFunctions.data(), kTableFunctions.size(), "=xml");
     luaL_register(state, "xml", kFunctions);
+    lua_getfield(state, LUA_REGISTRYINDEX, "_LOADED");
+    lua_pushvalue(state, -2);
+    lua_setfield(state, -2, "LuaXML");
+    lua_pop(state, 1);
     luaL_newmetatable(state, kElementType);
     lua_call(state, 2, 0);
 }

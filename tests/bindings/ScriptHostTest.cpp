@@ -109,6 +109,7 @@ TEST_F(ScriptHostTest, OffersJsonXmlAndThePlatformBridge) {
         local cjson = require "cjson"
         same(cjson.decode(cjson.encode({names = {"关羽"}})).names[1], "关羽")
 
+        same(require "LuaXML", xml)
         local army = xml.load("army.xml")
         same(army:tag(), "army") ; same(army.name, "蜀") ; same(#army, 2)
         same(army:find("unit", "id", "2")[1], "a < b")
