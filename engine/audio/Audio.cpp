@@ -41,6 +41,7 @@ struct Audio::Sounds {
     std::unique_ptr<Mix_Music, SoundDeleter> music;
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, SoundDeleter>> effects;
     std::unordered_set<std::string> unplayable;
+    std::unordered_set<std::string> reportedMissing;  ///< Looked for again each time: one may have been downloaded.
 };
 
 Audio* Audio::getInstance() {
@@ -71,8 +72,7 @@ std::string Audio::prepare(const std::string& file) {
     if (sounds_->unplayable.contains(path)) return {};
     if (!files->fileExists(file)) {
         // Not every general has a voice.
-        LOG_INFO("no sound file %s", file.c_str());
-        sounds_->unplayable.insert(path);
+        if (sounds_->reportedMissing.insert(path).second) LOG_INFO("no sound file %s", file.c_str());
         return {};
     }
     if (device_ == Device::Untried) openDevice();
