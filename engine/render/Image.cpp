@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 #include <memory>
@@ -62,6 +63,20 @@ bool isSaneJpeg(std::string_view bytes) {
     }
 }
 
+/// SDL_image hands over a grey PNG with a transparent shade as pairs of grey and alpha, but calls them RGB565.
+Image fromGreyAndAlpha(const SDL_Surface& source) {
+    Image image = Image::blank(source.w, source.h);
+    auto out = image.pixels.begin();
+    const auto* row = static_cast<const uint8_t*>(source.pixels);
+    for (int y = 0; y < source.h; ++y, row += source.pitch) {
+        for (int x = 0; x < source.w; ++x) {
+            out = std::fill_n(out, 3, row[2 * x]);
+            *out++ = row[2 * x + 1];
+        }
+    }
+    return image;
+}
+
 std::optional<Image> decodeWithSdl(std::string_view bytes, const char* type) {
     // Loading the codecs is the one part of SDL_image that is not safe from two threads at once.
     static std::mutex mutex;
@@ -69,6 +84,7 @@ std::optional<Image> decodeWithSdl(std::string_view bytes, const char* type) {
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
     const Surface source(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, type));
     if (!source) return std::nullopt;
+    if (source->format->BytesPerPixel == 2) return fromGreyAndAlpha(*source);
 
     Image image{source->w, source->h, true, false, {}};
     image.hasAlpha = source->format->Amask != 0 || SDL_HasColorKey(source.get()) || source->format->palette;

@@ -53,6 +53,7 @@ void Director::drawScene() {
 }
 
 std::optional<Image> Director::captureFrame() {
+    presentNextScene();
     drawScene();
     const Size frame = View::getInstance()->getFrameSize();
     return Renderer::readPixels(truncate(frame.width), truncate(frame.height));

@@ -32,6 +32,16 @@ public:
     }
     bool flag(std::string_view key) const { return find(key) && find(key)->ValueStr() == "true"; }
 
+    /// The entries of an <array>.
+    std::vector<std::string_view> texts(std::string_view key) const {
+        std::vector<std::string_view> result;
+        const TiXmlElement* array = find(key);
+        for (auto* entry = array ? array->FirstChildElement() : nullptr; entry; entry = entry->NextSiblingElement()) {
+            result.push_back(textOf(entry));
+        }
+        return result;
+    }
+
     /// The first numbers of a text such as "{{2,4},{30,40}}".
     std::array<float, 4> numbers(std::string_view key) const {
         std::array<float, 4> result{};
@@ -85,10 +95,13 @@ std::optional<SpriteSheet> SpriteSheet::parse(std::string text) {
     SpriteSheet sheet;
     sheet.textureFile = textOf(Dictionary(top.find("metadata")).find("textureFileName"));
     const Dictionary frames(top.find("frames"));
-    for (const auto& [name, frame] : frames.entries()) {
-        FrameLayout layout = readLayout(Dictionary(frame));
+    for (const auto& [name, element] : frames.entries()) {
+        const Dictionary frame(element);
+        FrameLayout layout = readLayout(frame);
         if (layout.originalSize == Size{}) layout.originalSize = layout.rect.size();
         sheet.frames.emplace_back(name, layout);
+        // Format 3 may list equal pictures under one entry.
+        for (const std::string_view alias : frame.texts("aliases")) sheet.frames.emplace_back(alias, layout);
     }
     return sheet;
 }

@@ -49,7 +49,8 @@ TEST_F(Drawing, ShowsTrimmedAndRotatedFramesUprightInOneDrawCall) {
     Image sheet{3, 2, false, false, {255, 0, 0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 255}};
     ASSERT_TRUE(sheet.savePng(sandbox.resources() + "s.png"));
     sandbox.write("s.plist", R"(<plist><dict><key>frames</key><dict>
-        <key>upright</key><dict><key>frame</key><string>{{0,0},{1,2}}</string><key>rotated</key><false/></dict>
+        <key>twin</key><dict><key>aliases</key><array><string>upright</string></array>
+            <key>textureRect</key><string>{{0,0},{1,2}}</string><key>textureRotated</key><false/></dict>
         <key>turned</key><dict><key>frame</key><string>{{1,0},{1,2}}</string><key>rotated</key><true/>
             <key>offset</key><string>{-2, 3}</string><key>sourceSize</key><string>{5,8}</string></dict>
         </dict></dict></plist>)");
@@ -63,6 +64,13 @@ TEST_F(Drawing, ShowsTrimmedAndRotatedFramesUprightInOneDrawCall) {
     EXPECT_THAT((std::array{pixel(10, 11), pixel(10, 10), pixel(20, 17), pixel(20, 16), pixel(20, 15), pixel(21, 17)}),
                 testing::ElementsAre(kRed, kGreen, kRed, kGreen, kBlack, kBlack));
     EXPECT_EQ(Renderer::getInstance()->getDrawCallCount(), 1);
+}
+
+TEST_F(Drawing, CapturesASceneThatNoFrameHasShownYet) {
+    Scene* next = Scene::create();
+    next->addChild(ColorLayer::create(kRed));
+    Director::getInstance()->runScene(next);
+    EXPECT_EQ(pixel(5, 5), kRed);
 }
 
 TEST_F(Drawing, KeepsTheAlphaOfAnOffscreenCopy) {

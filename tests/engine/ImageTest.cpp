@@ -54,6 +54,16 @@ TEST(Image, DecodesTheUncompressedPvrFormats) {
     }
 }
 
+TEST(Image, KeepsTheShadesOfAGreyPngWithATransparentOne) {
+    // Two pixels, 100 and the transparent 7.
+    const auto image = Image::decode(
+        "\211PNG\15\12\32\12\0\0\0\15IHDR\0\0\0\2\0\0\0\1\10\0\0\0\0\321I\40V\0\0\0\2tRNS\0\7\350\367X\233"
+        "\0\0\0\13IDATx\234cHa\7\0\0\322\0l\226\4\72n\0\0\0\0IEND\256B\140\202"s);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelAt(0, 0), (Color4{100, 100, 100, 255}));
+    EXPECT_EQ(image->pixelAt(1, 0).a, 0);
+}
+
 TEST(Image, PremultipliesAPngAndRefusesDamagedFiles) {
     const support::Sandbox sandbox;
     const std::string path = sandbox.data() + "a.png";
