@@ -78,8 +78,13 @@ void addField(JsonLine& line, const Field& member) {
     if (member.type->code == JsonObject) return addRecord(line, member.as<CJsonSerialize>());
     const size_t count = member.type->element ? member.elementCount() : 0;
     if (count == 0) return line.addValue(toJson(member));
-    for (size_t i = 0; i < count; ++i) {
-        line.addSyntax(i == 0 ? "[" : ",");
+
+    const size_t start = line.size();
+    line.addSyntax("[");
+    addField(line, member.element(0));
+    line.expect((line.size() - start) * (count - 1));
+    for (size_t i = 1; i < count; ++i) {
+        line.addSyntax(",");
         addField(line, member.element(i));
     }
     line.addSyntax("]");

@@ -1,5 +1,7 @@
 #include "CJsonSerialize/JsonText.h"
 
+#include <algorithm>
+
 #include <json/reader.h>
 #include <json/writer.h>
 
@@ -44,12 +46,27 @@ JsonLine::JsonLine() {
 JsonLine::~JsonLine() = default;
 
 void JsonLine::addValue(const Json::Value& value) {
-    writer_->write(value, &text_);
+    writer_->write(value, &stream_);
+}
+
+void JsonLine::expect(size_t bytes) {
+    const size_t needed = text_.size() + bytes;
+    if (needed > text_.capacity()) text_.reserve(std::max(needed + needed / 2, 2 * text_.capacity()));
+}
+
+JsonLine::int_type JsonLine::overflow(int_type byte) {
+    if (byte != traits_type::eof()) text_ += traits_type::to_char_type(byte);
+    return traits_type::not_eof(byte);
+}
+
+std::streamsize JsonLine::xsputn(const char* bytes, std::streamsize count) {
+    text_.append(bytes, static_cast<size_t>(count));
+    return count;
 }
 
 std::string JsonLine::finish() {
-    text_ << '\n';
-    return std::move(text_).str();
+    text_ += '\n';
+    return std::move(text_);
 }
 
 std::string JsonLine::finishGbk() {

@@ -2,7 +2,8 @@
 
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -14,14 +15,18 @@ std::optional<Json::Value> parseJson(std::string_view text);
 std::optional<Json::Value> parseGbkJson(std::string_view text);
 
 /// One line of JSON in the making: no blanks, members in the byte order of their keys, bytes above 0x7f as they are.
-class JsonLine {
+class JsonLine : private std::streambuf {
 public:
     JsonLine();
-    ~JsonLine();
+    ~JsonLine() override;
 
     void addValue(const Json::Value& value);
     /// What stands between values: brackets, commas and keys.
-    void addSyntax(std::string_view text) { text_ << text; }
+    void addSyntax(std::string_view text) { text_ += text; }
+
+    size_t size() const { return text_.size(); }
+    /// Makes room for about this many more bytes, so that a long line is not moved again and again as it grows.
+    void expect(size_t bytes);
 
     /// The text with a line break at its end.
     std::string finish();
@@ -29,8 +34,13 @@ public:
     std::string finishGbk();
 
 private:
+    int_type overflow(int_type byte) override;
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override;
+
     std::unique_ptr<Json::StreamWriter> writer_;
-    std::ostringstream text_;
+    std::string text_;
+    /// jsoncpp writes only to streams; this one appends to the text.
+    std::ostream stream_{this};
 };
 
 /// The value as a whole JsonLine.
