@@ -5,18 +5,12 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <httplib.h>
 
 #include "engine/base/MainThread.h"
-
-#ifdef __SANITIZE_THREAD__
-// The packaged server library is not instrumented, so the sanitizer misses the guards of its function-local statics.
-extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
-    return "race:libcpp-httplib.so\n";
-}
-#endif
 
 namespace support {
 namespace {
@@ -33,6 +27,39 @@ void write(LoopbackServer::Reply reply, httplib::Response& response) {
                                       sink.write(body.data(), body.size());
                                       return false;
                                   });
+}
+
+/// Serves from a thread of its own for as long as it lives.
+class Listener {
+public:
+    explicit Listener(const httplib::Server::Handler& route) {
+        server_.Get(".*", route).Post(".*", route).set_tcp_nodelay(true).set_keep_alive_max_count(SIZE_MAX);
+        // Stopping waits for idle connections to time out.
+        server_.set_keep_alive_timeout(1);
+        port_ = server_.bind_to_any_port(kHost);
+        if (port_ <= 0) std::abort();
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+
+    ~Listener() {
+        server_.stop();
+        thread_.join();
+    }
+
+    int port() const { return port_; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+/// The packaged server library is not instrumented, so the thread sanitizer misses the guards of its function-local
+/// statics and takes their first use for a race. One exchange on threads that are then joined gets that use over with.
+void initialiseServerLibrary() {
+    const Listener listener([](const auto&, httplib::Response& response) { write({200, "reply"}, response); });
+    httplib::Client(kHost, listener.port()).Post("/", "request", kContentType);
 }
 
 }  // namespace
@@ -53,10 +80,6 @@ struct LoopbackServer::State {
         return chosen ? chosen(request) : Reply{404, ""};
     }
 
-    httplib::Server server;
-    int port = 0;
-    std::thread listener;
-
     std::mutex mutex;
     std::condition_variable released;
     bool held = false;
@@ -64,31 +87,26 @@ struct LoopbackServer::State {
     std::map<std::string, std::string> files;
     Handler handler;
     std::vector<Request> requests;
+
+    /// Last, so that its threads end before what they use.
+    std::optional<Listener> listener;
 };
 
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     setenv("no_proxy", kHost, 1);
-    const auto route = [this](const httplib::Request& request, httplib::Response& response) {
-        write(state_->answer({request.method, request.path, request.body, request.remote_port}), response);
-    };
-    httplib::Server& server = state_->server;
-    server.Get(".*", route).Post(".*", route).set_tcp_nodelay(true).set_keep_alive_max_count(SIZE_MAX);
-    // Stopping waits for idle connections to time out.
-    server.set_keep_alive_timeout(1);
-    state_->port = server.bind_to_any_port(kHost);
-    if (state_->port <= 0) std::abort();
-    state_->listener = std::thread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
+    static std::once_flag initialised;
+    std::call_once(initialised, initialiseServerLibrary);
+    state_->listener.emplace([&state = *state_](const httplib::Request& request, httplib::Response& response) {
+        write(state.answer({request.method, request.path, request.body, request.remote_port}), response);
+    });
 }
 
 LoopbackServer::~LoopbackServer() {
     release();
-    state_->server.stop();
-    state_->listener.join();
 }
 
 std::string LoopbackServer::url(const std::string& path) const {
-    return std::string("http://") + kHost + ":" + std::to_string(state_->port) + path;
+    return std::string("http://") + kHost + ":" + std::to_string(state_->listener->port()) + path;
 }
 
 std::string LoopbackServer::refusingUrl() {
