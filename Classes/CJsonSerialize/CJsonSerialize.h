@@ -86,8 +86,9 @@ private:
         return locate(*array + 0);
     }
 
-    bool fromJson(const Field& member, const Json::Value& value);
+    bool GetData(const Field& member, const Json::Value& value);
     bool DoArrayDeSerialize(const Field& list, const Json::Value& array);
+    bool DoObjArrayDeSerialize(const Field& list, const Json::Value& array);
     bool DoBaseArrayDeSerialize(const Field& fixedArray, const Json::Value& array);
 
     /// Where `field` puts its entries while `fields` runs.

@@ -74,11 +74,11 @@ bool CJsonSerialize::DoDeSerialize(const Json::Value& value) {
     return std::ranges::all_of(fields(), [&](const Field& member) {
         if (!member.key) return true;
         const Json::Value& given = value[member.key];
-        return (member.type->code == JsonObject && given.isNull()) || fromJson(member, given);
+        return (member.type->code == JsonObject && given.isNull()) || GetData(member, given);
     });
 }
 
-bool CJsonSerialize::fromJson(const Field& member, const Json::Value& value) {
+bool CJsonSerialize::GetData(const Field& member, const Json::Value& value) {
     switch (member.type->code) {
     case JsonBool: return readTruth(member, value);
     case JsonInt:
@@ -105,8 +105,13 @@ bool CJsonSerialize::fromJson(const Field& member, const Json::Value& value) {
 }
 
 bool CJsonSerialize::DoArrayDeSerialize(const Field& list, const Json::Value& array) {
+    if (list.type->isRecordList()) return DoObjArrayDeSerialize(list, array);
+    return std::all_of(array.begin(), array.end(),
+                       [&](const Json::Value& element) { return GetData(list.append(), element); });
+}
+
+bool CJsonSerialize::DoObjArrayDeSerialize(const Field& list, const Json::Value& array) {
     return std::all_of(array.begin(), array.end(), [&](const Json::Value& element) {
-        if (!list.type->isRecordList()) return fromJson(list.append(), element);
         std::unique_ptr<CJsonSerialize> record = GenerateJsonObjForDeSerialize(list.key);
         return record && list.as<AnyRecordList>().append(std::move(record)).DoDeSerialize(element);
     });
@@ -114,7 +119,7 @@ bool CJsonSerialize::DoArrayDeSerialize(const Field& list, const Json::Value& ar
 
 bool CJsonSerialize::DoBaseArrayDeSerialize(const Field& fixedArray, const Json::Value& array) {
     for (Json::ArrayIndex i = 0; i < array.size() && i < fixedArray.elementCount(); ++i) {
-        if (!fromJson(fixedArray.element(i), array[i])) return false;
+        if (!GetData(fixedArray.element(i), array[i])) return false;
     }
     return true;
 }

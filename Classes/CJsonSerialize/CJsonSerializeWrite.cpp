@@ -23,16 +23,17 @@ std::vector<Field> jsonMembers(CJsonSerialize& record) {
     return members;
 }
 
-Json::Value toJson(const Field& member);
+Json::Value ConvertValue(const Field& member);
 
 Json::Value DoArraySerialize(const Field& container) {
     // Without elements this stays null, which is what the scripts test for.
     Json::Value array;
-    for (size_t i = 0, count = container.elementCount(); i < count; ++i) array.append(toJson(container.element(i)));
+    for (size_t i = 0, count = container.elementCount(); i < count; ++i)
+        array.append(ConvertValue(container.element(i)));
     return array;
 }
 
-Json::Value toJson(const Field& member) {
+Json::Value ConvertValue(const Field& member) {
     switch (member.type->code) {
     case JsonBool: return member.bits() != 0;
     case JsonInt: return static_cast<int32_t>(member.bits());
@@ -77,7 +78,7 @@ void addRecord(JsonLine& line, CJsonSerialize& record) {
 void addField(JsonLine& line, const Field& member) {
     if (member.type->code == JsonObject) return addRecord(line, member.as<CJsonSerialize>());
     const size_t count = member.type->element ? member.elementCount() : 0;
-    if (count == 0) return line.addValue(toJson(member));
+    if (count == 0) return line.addValue(ConvertValue(member));
 
     const size_t start = line.size();
     line.addSyntax("[");
@@ -102,7 +103,7 @@ std::string CJsonSerialize::Serialize() {
 
 Json::Value CJsonSerialize::DoSerialize() {
     Json::Value object;
-    for (const Field& member : jsonMembers(*this)) object[member.key] = toJson(member);
+    for (const Field& member : jsonMembers(*this)) object[member.key] = ConvertValue(member);
     return object;
 }
 
