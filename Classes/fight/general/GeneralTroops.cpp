@@ -83,10 +83,11 @@ void CGeneralObj::StrongholdMonsterDied() {
         if (btSide == kPlayerSide) StrongholdDiedRescueStronghold();
         StrongholdDiedCleanFollowUpID();
         ++battle_.sideData(btSide).nStrongholdCount;
-        battle_.enlist(*this);  // When its id is taken there, it leaves the battle.
     }
+    const bool staysInBattle = wasListed && battle_.enlist(*this);  // Its id may be taken on the other side.
     ChangeLifeState(emLifeState::Alive);
     heal(stCurAttr.nMaxTroops);
+    if (!staysInBattle) ChangeLifeState(emLifeState::Dead);
 }
 
 void CGeneralObj::StrongholdDiedCleanFollowUpID() const {
