@@ -88,13 +88,23 @@ const std::vector<std::vector<Vec>>& roads() {
 }
 
 const std::vector<Line>& lines() {
-    // Odd lines are the player's. Legs run straight or diagonally, so that the path search keeps to the roads.
+    // Odd lines are the player's. Legs run straight or diagonally, so that the path search keeps to the roads. A troop
+    // that has fought skips the cell that it was making for, hence the one beyond each ford. The three roads end side
+    // by side, so that there is room for all at the gate.
+    constexpr int kPastFord = 46;
+    const Cell kWestEnd = kJunction + Cell(-2, 2);
+    const Cell kEastEnd = kJunction + Cell(2, 2);
     static const std::vector<Line> all{
-        {1, {{kWestRoad, kNearBend}, {kWestRoad, kFarBend}, kJunction}},
+        {1, {{kWestRoad, kNearBend}, {kWestRoad, kPastFord}, {kWestRoad, kFarBend}, kWestEnd, kGateCell + Cell(-2, 1)}},
         {3, {{kMiddleRoad, 59}, kJunction}},
-        {5, {{kEastRoad, kNearBend}, {kEastRoad, kFarBend}, kJunction}},
+        {5, {{kEastRoad, kNearBend}, {kEastRoad, kPastFord}, {kEastRoad, kFarBend}, kEastEnd, kGateCell + Cell(2, 1)}},
         {7, {{kMiddleRoad, 63}, kJunction}},
-        {9, {{kWestRoad + 3, kNearBend + 3}, {kWestRoad, kNearBend}, {kWestRoad, kFarBend}, kJunction}},
+        {9,
+         {{kWestRoad + 3, kNearBend + 3},
+          {kWestRoad, kNearBend},
+          {kWestRoad, kPastFord},
+          {kWestRoad, kFarBend},
+          kWestEnd}},
         {2, {{kWestRoad, kFarBend}, {kWestRoad, kNearBend}}},
         {4, {{kMiddleRoad, kFarBend}, {kMiddleRoad, kNearBend}}},
         {6, {{kEastRoad - 2, kFarBend - 2}, {kEastRoad, kFarBend}, {kEastRoad, kNearBend}}},

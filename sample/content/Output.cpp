@@ -24,6 +24,10 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes) {
     if (!(std::ofstream(path, std::ios::binary) << bytes << std::flush)) fail(path);
 }
 
+void writeFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    writeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 void writeXml(const std::filesystem::path& path, const TiXmlElement& root) {
     TiXmlPrinter printer;
     root.Accept(&printer);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 class TiXmlElement;
@@ -14,6 +16,7 @@ namespace sample {
 /// Makes the folder that is to hold the file.
 void makeFolderOf(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
+void writeFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 void writeXml(const std::filesystem::path& path, const TiXmlElement& root);
 
 }  // namespace sample

@@ -28,6 +28,9 @@ inline constexpr std::array kSkills{
     MainSkill{SkillId::IronWall, "铁壁", "提升附近友军的防御", true, true},
 };
 
+/// The key of a behaviour in the fight scene. One general holds his ground behind the gate, so that it has to fall.
+enum class Conduct { Advance, HoldGround };
+
 /// A general with his troop.
 struct General {
     int id;  ///< The monster id, which also names his portrait.
@@ -38,18 +41,18 @@ struct General {
     int troops;
     int attack;
     int defence;
-    int energy;                ///< At the start; a skill costs 1000.
-    bool holdsGround = false;  ///< He never leaves his place, so the attackers must come through the gate.
+    int energy;  ///< At the start; a skill costs 1000.
+    Conduct conduct = Conduct::Advance;
 };
 
 using Army = std::array<General, 5>;
 
 inline constexpr Army kPlayerArmy{{
-    {1001, "石铁山", Arms::Foot, SkillId::WarCry, 3, 2600, 110, 900, 700},
-    {1002, "岳长风", Arms::Horse, SkillId::Charge, 1, 2200, 140, 600, 500},
-    {1003, "白云飞", Arms::Horse, SkillId::Blaze, 5, 2200, 140, 600, 600},
-    {1004, "柳穿杨", Arms::Archers, SkillId::ArrowRain, 7, 1500, 120, 400, 400},
-    {1005, "苏妙手", Arms::Archers, SkillId::Heal, 9, 1500, 100, 400, 200},
+    {1001, "石铁山", Arms::Foot, SkillId::WarCry, 3, 2600, 110, 900, 900},
+    {1002, "岳长风", Arms::Horse, SkillId::Charge, 1, 2200, 140, 600, 700},
+    {1003, "白云飞", Arms::Horse, SkillId::Blaze, 5, 2200, 140, 600, 800},
+    {1004, "柳穿杨", Arms::Archers, SkillId::ArrowRain, 7, 1500, 120, 400, 700},
+    {1005, "苏妙手", Arms::Archers, SkillId::Heal, 9, 1500, 100, 400, 400},
 }};
 
 inline constexpr Army kEnemyArmy{{
@@ -57,7 +60,7 @@ inline constexpr Army kEnemyArmy{{
     {2002, "贺连城", Arms::Foot, SkillId::Charge, 2, 1900, 110, 600, 300},
     {2003, "霍天狼", Arms::Horse, SkillId::Charge, 6, 1600, 100, 500, 200},
     {2004, "燕无声", Arms::Archers, SkillId::ArrowRain, 8, 1200, 90, 300, 200},
-    {2005, "铁木雷", Arms::Archers, SkillId::Blaze, 10, 2600, 120, 600, 400, true},
+    {2005, "铁木雷", Arms::Archers, SkillId::Blaze, 10, 2600, 85, 600, 400, Conduct::HoldGround},
 }};
 
 /// By side.

@@ -17,10 +17,12 @@ int main(int argc, char** argv) {
     if (error) fail(argv[1]);
 
     writeMap();
+    writeFightTables();
     writeConfigTables();
     writeSoldiers();
     writeEffects();
     writePanels();
     writePortraits();
     writeSounds();
+    writeReplay();
 }
