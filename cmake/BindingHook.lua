@@ -34,6 +34,7 @@ local rewrites = {
     {"<const>", "<const char>"},
     {"const%* ", "const char* "},
     {"%(([%w_ ]+)%)%s+tolua_tonumber%(", "toNumber<%1>("},
+    {"tolua_tostring%((tolua_S,%d+),nullptr%)", "lua_tostring(%1)"}, -- Only a text whose default is null can be null.
     {"tolua_tostring%(", "tolua_tostring_or_empty("},
     {"tolua_tocppstring%(", "toText("},
     {"tolua_touserdata%b()", "nullptr"}, -- No operation may read the memory of a script's userdata.
