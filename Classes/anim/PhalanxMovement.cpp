@@ -176,4 +176,5 @@ void Phalanx::die() {
     if (faction_ == kPlayerFaction) speak(voices_.die);
     setVisible(false);
     panel_->setVisible(false);
+    updateBuffEffects({});  // No later frame lists this troop, and its effects on the ground are not its children.
 }

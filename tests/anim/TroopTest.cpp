@@ -181,6 +181,17 @@ TEST_F(TroopTest, LoopsTheEffectOfABuffForAsLongAsItIsListed) {
     EXPECT_THAT(showing(layer->below, "40_0"), IsEmpty());
 }
 
+TEST_F(TroopTest, LeavesNoBuffEffectOnTheGroundWhenItDies) {
+    writeEffect("40_0");
+    Phalanx* troop = addTroop(1, kInfantry, {100, 100});
+    troop->setOverTimeSkillID(std::vector{SkillBuffInfo{.skillType = 2, .skillId = 40}});
+    troop->setBlood(kFullBlood, 0);
+    step(5);
+    ASSERT_THAT(showing(layer->below, "40_0"), SizeIs(1));
+    step(30);
+    EXPECT_THAT(showing(layer->below, "40_0"), IsEmpty());
+}
+
 TEST_F(TroopTest, MarksTheTargetOfTheSelectedTroopAndShowsItsRange) {
     for (const char* name : {"a", "c", "eff_en"}) writePicture(std::string("fightlayer/marker/") + name + ".png");
     Phalanx* troop = addTroop(1, kInfantry, {100, 100});
