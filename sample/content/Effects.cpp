@@ -173,13 +173,13 @@ void writeEffects() {
     writeEffect("1_104", 10, 96, rout(kBlue));
     writeEffect("2_104", 10, 96, rout(kRed));
 
-    const Color iron = kBlue.lighter(0.55);
+    // The scene adds a lasting effect to what lies under it, so only deep colours keep their hue.
     writeSkill(SkillId::Charge, slash);
     writeSkill(SkillId::Blaze, once(flames(12, 58)), flames(5, 24));
     writeSkill(SkillId::Heal, once(healing));
-    writeSkill(SkillId::WarCry, shockWave(kFlame), aura(kGold));
+    writeSkill(SkillId::WarCry, shockWave(kFlame), aura(kFlame.darker(0.2)));
     writeSkill(SkillId::ArrowRain, once(arrowRain));
-    writeSkill(SkillId::IronWall, shockWave(iron), aura(iron));
+    writeSkill(SkillId::IronWall, shockWave(kBlue.lighter(0.55)), aura(kBlue.darker(0.2)));
 }
 
 }  // namespace sample

@@ -109,7 +109,8 @@ const std::vector<Line>& lines() {
         {4, {{kMiddleRoad, kFarBend}, {kMiddleRoad, kNearBend}}},
         {6, {{kEastRoad - 2, kFarBend - 2}, {kEastRoad, kFarBend}, {kEastRoad, kNearBend}}},
         {8, {{kMiddleRoad, 37}, {kMiddleRoad, kNearBend}}},
-        {10, {{kMiddleRoad, 27}, kJunction}},
+        // The last cell is in the wall and cannot be reached, so this troop halts behind the gate.
+        {10, {{kMiddleRoad, 25}, {kMiddleRoad, 27}, {kWallLeft, kGateCell.y}}},
     };
     return all;
 }

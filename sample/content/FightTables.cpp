@@ -9,8 +9,9 @@ namespace sample {
 namespace {
 
 constexpr int kMeleeReach = 136;
-constexpr int kBowReach = 280;
-constexpr int kSkillReach = 320;
+constexpr int kStoneReach = 280;
+constexpr int kBowReach = 340;
+constexpr int kSkillReach = 360;
 
 builder::Monster monsterOf(const General& general) {
     const bool shoots = general.arms == Arms::Archers;
@@ -29,7 +30,7 @@ std::vector<builder::Monster> monsters() {
          .troops = 500,
          .attack = 70,
          .defence = 400,
-         .attackRange = kBowReach,
+         .attackRange = kStoneReach,
          .attackFrames = 1},
         {.id = kGate.id, .defence = 800},
         {.id = kCity.id, .defence = 800},
@@ -98,7 +99,7 @@ void writeFightTables() {
                     .gateTroops = 2000,
                     .cityTroops = 5000,
                     .npcs = {{.key = static_cast<int>(Conduct::HoldGround),
-                              .aiIDs = {static_cast<int>(AiID::Attack)}}}}},
+                              .aiIDs = {static_cast<int>(AiID::Attack), static_cast<int>(AiID::Walk)}}}}},
         .maps = {{.id = kMapId}},
         .restraints = restraints(),
     };

@@ -25,6 +25,7 @@ inline constexpr Color kLife = rgb(0x6fe07a);
 inline constexpr Color kSkin = rgb(0xf6cfa4);
 inline constexpr Color kSteel = rgb(0xc6d0da);
 inline constexpr Color kWood = rgb(0x9a6636);
+inline constexpr Color kLeather = rgb(0xc99a62);
 inline constexpr Color kStone = rgb(0xc4bdae);
 inline constexpr Color kEarth = rgb(0xdcc38e);
 inline constexpr Color kBlue = rgb(0x3583e6);

@@ -106,7 +106,7 @@ void writePanels() {
     writeFrames();
     writeDigits("g", "+", kLife);
     writeDigits("o", "-", kGold);
-    writeDigits("r", "-", kRed.lighter(0.45));
+    writeDigits("r", "-", kWhite);
     writeCaption(112, "防御↑", kLife);
     writeCaption(113, "防御↓", kFlame);
     writeCaption(114, "攻击↑", kLife);

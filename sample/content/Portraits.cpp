@@ -53,7 +53,7 @@ void paintFace(Canvas& canvas, const Look& look) {
 
 /// The headgear that the general's soldiers wear.
 void paintHat(Canvas& canvas, Arms arms, Color army) {
-    const Color hat = arms == Arms::Archers ? army.darker(0.35) : arms == Arms::Horse ? kGold : kSteel;
+    const Color hat = arms == Arms::Archers ? kLeather : arms == Arms::Horse ? kGold : kSteel;
     canvas.ellipse({0, -39}, {arms == Arms::Archers ? 7 : 11, 8}).inked(army.lighter(0.15), 2);
     if (arms != Arms::Archers) {
         for (const double side : {-1, 1}) {

@@ -28,7 +28,7 @@ inline constexpr std::array kSkills{
     MainSkill{SkillId::IronWall, "铁壁", "提升附近友军的防御", true, true},
 };
 
-/// The key of a behaviour in the fight scene. One general holds his ground behind the gate, so that it has to fall.
+/// The key of a behaviour in the fight scene. One general pursues nobody but stays behind the gate, so it has to fall.
 enum class Conduct { Advance, HoldGround };
 
 /// A general with his troop.
@@ -48,9 +48,9 @@ struct General {
 using Army = std::array<General, 5>;
 
 inline constexpr Army kPlayerArmy{{
-    {1001, "石铁山", Arms::Foot, SkillId::WarCry, 3, 2600, 110, 900, 900},
-    {1002, "岳长风", Arms::Horse, SkillId::Charge, 1, 2200, 140, 600, 700},
-    {1003, "白云飞", Arms::Horse, SkillId::Blaze, 5, 2200, 140, 600, 800},
+    {1001, "石铁山", Arms::Foot, SkillId::WarCry, 3, 3200, 110, 900, 900},
+    {1002, "岳长风", Arms::Horse, SkillId::Charge, 1, 2600, 140, 600, 700},
+    {1003, "白云飞", Arms::Horse, SkillId::Blaze, 5, 2600, 140, 600, 800},
     {1004, "柳穿杨", Arms::Archers, SkillId::ArrowRain, 7, 1500, 120, 400, 700},
     {1005, "苏妙手", Arms::Archers, SkillId::Heal, 9, 1500, 100, 400, 400},
 }};

@@ -101,7 +101,7 @@ Model archer(const Pose& pose, Color army) {
     const Spot grip = hips + (shoots ? Spot(12, 2, 12) : Spot(7, 5, 5));
     const Spot nock = grip + Spot(-4 + 8 * std::min(pose.strike, 0.0), 0, 3 * std::min(pose.strike, 0.0));
     addLegs(model, pose);
-    addBody(model, hips, grip, shoots ? nock : hips + Spot(-3 * pose.stride, -6.5, 2), army, army.darker(0.35));
+    addBody(model, hips, grip, shoots ? nock : hips + Spot(-3 * pose.stride, -6.5, 2), army, kLeather);
     model.push_back({hips + Spot(-5.5, 1, 3), hips + Spot(-6.5, -2, 12), 1.9, kWood});
     for (const double end : {-1, 1}) {
         const Spot bend = grip + Spot(-1, 0, 6 * end);
