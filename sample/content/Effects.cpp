@@ -153,10 +153,17 @@ void writeEffect(const std::string& name, int frameCount, double size, const Pai
     writeSheet("effect/" + name, Vec(size), drop, frames);
 }
 
+/// The scene asks for a lasting effect even where nothing lasts: for a blow whose target falls before its next turn,
+/// and under skill 0 for the troops that a stronghold regains.
+void writeNoLastingEffect(const std::string& skill) {
+    writeEffect(skill + "_0", 1, 2, [](Canvas&, double) {});
+}
+
 void writeSkill(SkillId skill, const Painter& cast, const Painter& lasting = {}) {
     const std::string name = std::to_string(static_cast<int>(skill));
     writeEffect(name, 10, 208, cast, 36);
-    if (lasting) writeEffect(name + "_0", 8, 160, lasting);
+    if (!lasting) return writeNoLastingEffect(name);
+    writeEffect(name + "_0", 8, 160, lasting);
 }
 
 }  // namespace
@@ -172,6 +179,7 @@ void writeEffects() {
     writeEffect("Occupation", 8, 200, shockWave(kWhite));
     writeEffect("1_104", 10, 96, rout(kBlue));
     writeEffect("2_104", 10, 96, rout(kRed));
+    writeNoLastingEffect("0");
 
     // The scene adds a lasting effect to what lies under it, so only deep colours keep their hue.
     writeSkill(SkillId::Charge, slash);
