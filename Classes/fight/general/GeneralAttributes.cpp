@@ -22,12 +22,13 @@ constexpr int32_t kTroopsAttribute = 2;
 struct EffectRecord {
     RecordKind skillType;
     int32_t teamID;
-    PowerChanges energy;
+    int32_t teamEnergy;
+    int32_t casterEnergy;
     int32_t skillId = 0;
     int32_t casterId = 0;
     int32_t effectTimeLeft = 0;
 
-    bool movesPower() const { return energy.nTargetPowerChange != 0 || energy.nReleaserPowerChange != 0; }
+    bool movesPower() const { return teamEnergy != 0 || casterEnergy != 0; }
 
     void takeFrom(const stOtherMagicEffect& state) {
         skillId = state.nEffectSkillID;
@@ -36,9 +37,9 @@ struct EffectRecord {
     }
 
     void write(int32_t buffType, int32_t buffNum) const {
-        CFightLog::getMe().FightSkillDataInput(
-            TextLine(skillType, "_", teamID, "_", buffType, "_", buffNum, "_", skillId, "_", casterId, "_",
-                     effectTimeLeft, "_", energy.nTargetPowerChange, "_", energy.nReleaserPowerChange, ";"));
+        CFightLog::getMe().FightSkillDataInput(TextLine(skillType, "_", teamID, "_", buffType, "_", buffNum, "_",
+                                                        skillId, "_", casterId, "_", effectTimeLeft, "_", teamEnergy,
+                                                        "_", casterEnergy, ";"));
     }
 
     /// One record per attribute that changed, or else one that shows the skill alone.
@@ -90,7 +91,8 @@ void CGeneralObj::DoChangeAttribute() {
 void CGeneralObj::CheckAttributeDifferent(const stInPutGeneralAttribut& change) const {
     if (!battle_.isRecording()) return;
     const int32_t troops = change.pAttrDiff ? change.pAttrDiff->nTroops : 0;
-    EffectRecord record{change.nRecordKind, nGeneralID, change.power};
+    EffectRecord record{change.nRecordKind, nGeneralID, change.power.nTargetPowerChange,
+                        change.power.nReleaserPowerChange};
 
     if (change.nRecordKind == RecordKind::SkillEffect) {
         if (change.pEffect) record.takeFrom(*change.pEffect);

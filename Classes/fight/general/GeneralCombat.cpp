@@ -101,7 +101,7 @@ int32_t CGeneralObj::FightHarmCalculate(const CGeneralObj& target, float restrai
     const stGeneralAttribute& foe = target.stCurAttr;
 
     const double byArms =
-        saturatingMul(restraint, attack) * kAttackWeight / (foe.nDefence * kDefenceWeight + 1.0) + kFloorGuard;
+        wrapMul(restraint, attack) * kAttackWeight / (foe.nDefence * kDefenceWeight + 1.0) + kFloorGuard;
     const double byNumbers =
         attack * kAttackWeight / (foe.nTroops * kDefenceWeight * foe.nDefence / foe.nMaxTroops + 1.0);
     return floorToInt(byArms + byNumbers);
@@ -192,9 +192,10 @@ void CGeneralObj::boGeneralDamageGetWell(int32_t& damage) {
     if (pool > 0) heal(absorb(pool, damage));
 }
 
-/// With both parts, the attacker loses the fixed one twice.
+/// With both parts, the attacker loses the fixed one twice. The rating is read after the first loss, which may kill the
+/// attacker and so set off effects that change it.
 void CGeneralObj::ReboundHarmValue(CGeneralObj& target, int32_t damage) {
-    const stTempOneProperty rebound = target.slot(Slot::Rebound);
+    const stTempOneProperty& rebound = target.slot(Slot::Rebound);
     const int32_t fixed = sup_abs(rebound.nFixed);
     if (fixed != 0) target.DoDeductHarm(*this, wrapNegate(fixed));
     if (rebound.nRating != 0) {
