@@ -95,7 +95,7 @@ void paintTuftsAndFlowers(Canvas& canvas, Scatter& scatter) {
 
 void paintGround(Canvas& canvas) {
     Scatter scatter;
-    canvas.box(Vec(kPictureSize / 2), Vec(kPictureSize), 0).fill(kGrass);
+    canvas.box(Vec(kPictureSize / 2.0), Vec(kPictureSize), 0).fill(kGrass);
     const Vec origin = project({0, 0});
     canvas.at(origin, project({1, 0}) - origin, project({0, 1}) - origin, [&] {
         paintMeadow(canvas, scatter);

@@ -15,10 +15,10 @@ size_t framesBefore(const std::string& text, size_t end) {
     return frames;
 }
 
-std::string fight(const std::string& orders) {
+std::string fight(const std::string& orders, size_t generalsPerSide = sample::kPlayerArmy.size()) {
     BattleFiles files;
     EXPECT_EQ(files.readFrom(SAMPLE_RESOURCES), "");
-    files.input = sample::battleInput(7);
+    files.input = sample::battleInput(7, generalsPerSide);
     files.orders = orders;
     return BattleRunner(files).transcript();
 }
@@ -37,6 +37,12 @@ TEST(SampleContent, ThePlayerWinsAShortBattleInWhichEverySkillIsCastAndTheGateFa
 
 TEST(SampleContent, APlayerWhoOnlyWatchesWinsWithLosses) {
     EXPECT_TRUE(has(fight(""), "operations:0_2_1_"));
+}
+
+TEST(SampleContent, FullArmiesRepeatTheRoster) {
+    const std::string text = fight("1 auto 1", kMaxGeneralsPerSide);
+    EXPECT_TRUE(has(text, "result:0 16 1001 "));
+    EXPECT_TRUE(has(text, "result:1 36 2001 "));
 }
 
 }  // namespace
