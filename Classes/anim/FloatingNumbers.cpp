@@ -89,23 +89,35 @@ Floater icon(const char* picture, float tempo) {
     return {engine::Sprite::create(picture), Sequence::create({riseIn(tempo / 2), riseOut(tempo / 2)})};
 }
 
+bool showsNumber(const SkillBuffInfo& record) {
+    return record.buffType == ChangedAttribute::kTroops && record.skillType >= EffectKind::kCast &&
+           record.skillType <= EffectKind::kOnTarget;
+}
+
+/// Null when the record changes no attribute.
+const AttributeIcons* iconsOf(const SkillBuffInfo& record) {
+    const auto* icons = std::ranges::find(kAttributeIcons, record.buffType, &AttributeIcons::attribute);
+    return icons != std::end(kAttributeIcons) ? icons : nullptr;
+}
+
 }  // namespace
+
+bool FloatingNumbers::takesTurn(const SkillBuffInfo& record) {
+    return showsNumber(record) || iconsOf(record) || record.skillType == EffectKind::kOnCaster;
+}
 
 FloatingNumbers::FloatingNumbers(const SkillBuffInfo& record, float tempo) {
     const auto add = [this](Floater floater) {
-        takesTurn = true;
         if (!floater.node) return;
         floater.node->setPosition(kStart);
         floater.node->setOpacity(0);
         floaters.push_back(floater);
     };
 
-    if (record.buffType == ChangedAttribute::kTroops) {
-        const bool bySkill = record.skillType == EffectKind::kCast || record.skillType == EffectKind::kLasting;
-        if (bySkill) add(skillNumber(record.buffNum, tempo));
-        if (record.skillType == EffectKind::kOnTarget) add(attackNumber(record.buffNum, tempo));
+    if (showsNumber(record)) {
+        const bool byAttack = record.skillType == EffectKind::kOnTarget;
+        add(byAttack ? attackNumber(record.buffNum, tempo) : skillNumber(record.buffNum, tempo));
     }
-    const auto* icons = std::ranges::find(kAttributeIcons, record.buffType, &AttributeIcons::attribute);
-    if (icons != std::end(kAttributeIcons)) add(icon(record.buffNum < 0 ? icons->lowered : icons->raised, tempo));
+    if (const auto* icons = iconsOf(record)) add(icon(record.buffNum < 0 ? icons->lowered : icons->raised, tempo));
     if (record.skillType == EffectKind::kOnCaster) add(icon(kKillIcon, tempo));
 }

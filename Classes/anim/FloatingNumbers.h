@@ -16,7 +16,8 @@ struct FloatingNumbers {
     /// `tempo` is how long a second of the motions takes.
     FloatingNumbers(const SkillBuffInfo& record, float tempo);
 
-    std::vector<Floater> floaters;
     /// Whether the next record must wait. A change of attributes takes its turn even when it has no picture.
-    bool takesTurn = false;
+    static bool takesTurn(const SkillBuffInfo& record);
+
+    std::vector<Floater> floaters;
 };

@@ -69,6 +69,8 @@ constexpr Point kBubblePosition{-30, 30};
 constexpr Point kStatePosition{0, 100};
 constexpr Point kDefeatPosition{0, 50};
 constexpr float kNumberSpacingSeconds = 0.3F;
+/// A troop under many buffs gets numbers faster than they can rise. Only those this near to their turn become nodes.
+constexpr double kNumberLeadSeconds = 1;
 constexpr float kTextLineHeight = 20;
 constexpr float kNewTextBase = 30;
 constexpr float kShiftedTextBase = 50;
@@ -269,9 +271,21 @@ void PhalanxInfo::setPhalanxSmallView(PhalanxInfoViewType type) {
 }
 
 void PhalanxInfo::addEffectNumber(const SkillBuffInfo& record) {
-    const FloatingNumbers numbers(record, timeScale_.duration(1));
-    for (const Floater& floater : numbers.floaters) addPassing(floater.node, numberQueueTime_, floater.motion);
-    if (numbers.takesTurn) numberQueueTime_ += kNumberSpacingSeconds;
+    if (!FloatingNumbers::takesTurn(record)) return;
+    const double turn = std::max(clock_, nextNumberTurn_);
+    waitingNumbers_.push_back({record, timeScale_.duration(1), turn});
+    nextNumberTurn_ = turn + kNumberSpacingSeconds;
+    showNumbersDueSoon();
+}
+
+void PhalanxInfo::showNumbersDueSoon() {
+    while (!waitingNumbers_.empty() && waitingNumbers_.front().turn - clock_ <= kNumberLeadSeconds) {
+        const WaitingNumber& next = waitingNumbers_.front();
+        const auto delay = static_cast<float>(next.turn - clock_);
+        const FloatingNumbers numbers(next.record, next.tempo);
+        for (const Floater& floater : numbers.floaters) addPassing(floater.node, delay, floater.motion);
+        waitingNumbers_.pop_front();
+    }
 }
 
 void PhalanxInfo::addTextAnim(int textId) {
@@ -285,7 +299,8 @@ void PhalanxInfo::addTextAnim(int textId) {
 }
 
 void PhalanxInfo::update(float seconds) {
-    numberQueueTime_ = std::max(numberQueueTime_ - seconds, 0.0F);
+    clock_ += seconds;
+    showNumbersDueSoon();
 }
 
 void PhalanxInfo::stopAnim(engine::Node* node) {

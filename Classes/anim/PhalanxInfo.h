@@ -1,16 +1,17 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "anim/HpBox.h"
 #include "anim/TroopRoster.h"
 #include "anim/TroopTerms.h"
+#include "battle/BattleRecords.h"
 #include "engine/actions/Action.h"
 #include "engine/scene/Sprite.h"
 
 struct CorpsUnit;
-struct SkillBuffInfo;
 
 /// The panel that floats above a troop: bars, portrait, markers, rising numbers and a leader line.
 class PhalanxInfo : public engine::Node, public HpBoxListener {
@@ -70,6 +71,12 @@ private:
         int value = 0;
     };
 
+    struct WaitingNumber {
+        SkillBuffInfo record;
+        float tempo = 1;
+        double turn = 0;
+    };
+
     bool isFieldTroop() const { return unitKind_ == UnitKind::kFieldTroop; }
     engine::Sprite* addSprite(const std::string& picture, int depth, float scale = 1, engine::Point position = {});
     HpBox* addBox(engine::Sprite* foreground, const char* background, engine::Point position);
@@ -79,6 +86,7 @@ private:
     void noLimitMoveSpeed() { speedIsLimited_ = false; }
     /// Adds a node that waits, makes its motion and goes.
     void addPassing(engine::Node* node, float delay, engine::IntervalAction* motion);
+    void showNumbersDueSoon();
     void removeUnuseNode(engine::Node* node);
     void removeSelf();
 
@@ -91,7 +99,9 @@ private:
     Bar blood_;
     Bar energy_;
     bool speedIsLimited_ = false;
-    float numberQueueTime_ = 0;  ///< How long the next rising number must wait.
+    double clock_ = 0;  ///< The panel's age in seconds, by which the rising numbers take turns.
+    double nextNumberTurn_ = 0;
+    std::deque<WaitingNumber> waitingNumbers_;
     PhanxActionState state_ = PhanxActionState::None;
     PhalanxInfoViewType bubbleIcon_ = PhalanxInfoViewType::None;
 

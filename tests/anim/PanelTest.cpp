@@ -89,6 +89,18 @@ TEST_F(PanelTest, NumbersThatArriveTogetherRiseOneAfterTheOther) {
     EXPECT_THAT(panel->getChildren(), SizeIs(fixtures));
 }
 
+TEST_F(PanelTest, AFloodOfNumbersKeepsItsTurnsWithFewNodes) {
+    writePicture("common/num_31w_45h_g.png", 310, 45);
+    PhalanxInfo* panel = addPanel(1, kInfantry);
+    for (int number = 0; number < 1000; ++number) panel->addEffectNumber(hit(number));
+
+    step(100 * 18 + 30);  // Number 100 is half a second into its rise.
+    const auto labels = childrenOf<engine::LabelAtlas>(panel);
+    ASSERT_THAT(labels, SizeIs(testing::AllOf(testing::Gt(2), testing::Lt(10))));
+    EXPECT_EQ(labels[1]->getString(), "100");
+    EXPECT_THAT(labels[1]->getPosition(), IsAt(0, 60));
+}
+
 TEST_F(PanelTest, TextsStackUpAndGoOldestFirst) {
     writePicture("effect/1_5.png");
     PhalanxInfo* panel = addPanel(1, kInfantry);
