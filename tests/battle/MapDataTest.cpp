@@ -50,7 +50,7 @@ TEST(MapReader, ProjectsTheGridOntoThePicture) {
 }
 
 TEST(MapReader, ATilePointCoversThePixelsOfATroopThere) {
-    SceneMap content = testMap();
+    builder::MapFile content = testMap();
     content.tiles[0].points[0] = {{0, 0}, {INT32_MAX, INT32_MIN}};  // Outside the picture.
     MapData map;
     ASSERT_TRUE(read(map, mapFile(content)));
@@ -68,7 +68,7 @@ TEST(MapReader, ATilePointCoversThePixelsOfATroopThere) {
 }
 
 TEST(MapReader, RefusesEveryShortFileAndKeepsItsWholeRecords) {
-    SceneMap content = testMap();
+    builder::MapFile content = testMap();
     content.tiles.erase(content.tiles.begin(), content.tiles.end() - 2);
     const std::string file = mapFile(content);
     for (size_t size = 0; size < file.size(); ++size) {
@@ -83,7 +83,13 @@ TEST(MapReader, RefusesEveryShortFileAndKeepsItsWholeRecords) {
 }
 
 TEST(MapReader, ACountIsOnlyAClaim) {
-    const std::string file = mapFile({});
+    const std::string negativeCounts(6 * 4, '\xff');
+    MapData empty;
+    EXPECT_TRUE(read(empty, negativeCounts + std::string(8 + 2 + 16 + 4, '\0')));
+
+    builder::MapFile content = testMap();
+    content.tiles.resize(1);
+    const std::string file = mapFile(content);
     for (size_t at = 0; at + 4 <= file.size(); ++at) {
         MapData map;
         read(map, std::string(file).replace(at, 4, "\xff\xff\xff\x7f"));

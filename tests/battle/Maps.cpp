@@ -2,52 +2,47 @@
 
 #include <SDL_image.h>
 
+#include "LuaCustom/LuaCppGlobal.h"
+#include "Records.h"
+#include "message/FightInput.h"
+
 namespace support {
 namespace {
 
-/// Each field at the width of its type.
-template <class... Fields>
-std::string packed(Fields... fields) {
-    return (std::string(reinterpret_cast<const char*>(&fields), sizeof fields) + ...);
-}
-
-std::string countOf(const auto& list) {
-    return packed(static_cast<int32_t>(list.size()));
+std::string asText(const builder::Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
 }
 
 }  // namespace
 
-SceneMap testMap() {
-    SceneMap map{std::vector<TileVO>(45 * 90 + 45, TileVO{.type = 1, .points = {}}),
-                 "art//maps/field.large.png/",
-                 {{.x = 0, .y = 1600, .gateId = 21101, .cellIndex = kGateCell},
-                  {.x = 10, .y = 20, .gateId = 42, .cellIndex = kStrongholdCell, .buildValue = 3},
-                  {.gateId = 43, .cellIndex = kStrongholdCell}}};
-    map.tiles.back().type = 200;
-    map.tiles.back().points[1].push_back({2, 1});
+builder::MapFile testMap() {
+    builder::MapFile map{
+        .strongholds = {{11, 212, {13, 14}, 15, 16, 17, 18}},
+        .roads = {{21, 22, {{23, 24.5, 225, {0, 1, 0}}}}},
+        .lines = {{31, std::string(54, 'w'), {32}}},
+        .values = {51},
+        .points = {{10, 20}, {30, 40}},
+        .picturePath = "art//maps/field.large.png/",
+        .buildings = {{{0, 1600}, kGateCell, 21101}, {{10, 20}, kStrongholdCell, 42, 3}, {{}, kStrongholdCell, 43}},
+    };
+    map.set({45, 44}, static_cast<Terrain>(200));
+    map.tile({45, 44}).points[1] = {{2, 1}};
     return map;
 }
 
-std::string mapFile(const SceneMap& map) {
-    std::string file = packed(1, 2, 11, uint8_t{212}, 13, 14, 15, 16, uint8_t{17}, 18);  // A stronghold.
-    file += packed(1, 21, 22, 1, 23, 24.5, uint8_t{225}, 3, 0, 1, 0);                    // A road of one path.
-    file += packed(1, 31) + std::string(54, 'w') + packed(1, 32);                        // A way.
-    file += countOf(map.tiles);
-    for (const TileVO& tile : map.tiles) {
-        file += packed(tile.type, tile.value);
-        for (const auto& points : tile.points) {
-            file += countOf(points);
-            for (const Point_INT point : points) file += packed(point.x, point.y);
-        }
-    }
-    file += packed(-5);                         // A negative count of values.
-    file += packed(2, 10.0, 20.0, 30.0, 40.0);  // Points.
-    file += packed(71, 72, static_cast<uint16_t>(map.picturePath.size())) + map.picturePath + packed(91.0, 92.0);
-    file += countOf(map.builds);
-    for (const BuildVo& build : map.builds) {
-        file += packed(build.x, build.y, build.cellIndex, build.gateId, build.buildValue);
-    }
-    return file;
+std::string mapFile(const builder::MapFile& map) {
+    return asText(map.bytes());
+}
+
+BattleFiles installBattle(const Sandbox& sandbox, builder::Battle battle) {
+    battle.tables.scenes.front().mapID = Replay::kMapId;
+    battle.map.picturePath = "field.jpg";
+    const BattleFiles files = battle.files();
+    for (const auto& [name, bytes] : files.tables) sandbox.write("sdata/" + name + ".SvrFile", asText(bytes));
+    sandbox.write("map/12.svrmap", mapFile(battle.map));
+    static_fightDataByte = files.input;
+    LuaCppGlobal::getInstance()->setOnlyId(static_cast<uint32_t>(battle.input.playerID));
+    return files;
 }
 
 std::string plainJpeg(int side, engine::Color4 color) {

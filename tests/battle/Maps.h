@@ -1,19 +1,12 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "battle/MapRecords.h"
+#include "battle-builder/Battle.h"
 #include "engine/base/Color.h"
+#include "support/Sandbox.h"
 
 namespace support {
-
-/// The sections of a map file that only the scene uses.
-struct SceneMap {
-    std::vector<TileVO> tiles;
-    std::string picturePath;
-    std::vector<BuildVo> builds;
-};
 
 inline constexpr int kGateCell = 7;
 inline constexpr int kStrongholdCell = 8;
@@ -21,11 +14,14 @@ inline constexpr int kStrongholdCell = 8;
 inline constexpr int kTreeX = 45 * 48 + 2 * 12 + 6;
 inline constexpr int kTreeY = 44 * 48 + 1 * 12 + 6;
 
-/// With the picture "field.jpg", the gate 21101, the building 42 and a tree.
-SceneMap testMap();
+/// With the picture "field.jpg", the gate 21101, the building 42, a tree, and something in every other section.
+builder::MapFile testMap();
 
-/// The file, with one fixed record in each of the other sections.
-std::string mapFile(const SceneMap& map);
+std::string mapFile(const builder::MapFile& map);
+
+/// Makes it the battle that the server sent last: its tables, its map as map 12 with the picture "field.jpg", its
+/// input and its player. Gives the same as files.
+BattleFiles installBattle(const Sandbox& sandbox, builder::Battle battle);
 
 /// A square of one colour.
 std::string plainJpeg(int side, engine::Color4 color);
