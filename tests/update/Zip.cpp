@@ -1,8 +1,8 @@
 #include "update/Zip.h"
 
 #include <cstdio>
+#include <filesystem>
 
-#include <gtest/gtest.h>
 #include <minizip/zip.h>
 #include <unistd.h>
 
@@ -11,7 +11,7 @@
 namespace support {
 
 std::string zip(const std::vector<ZipEntry>& entries) {
-    std::string path = testing::TempDir() + "warcore-zip-XXXXXX";
+    std::string path = std::filesystem::temp_directory_path() / "warcore-zip-XXXXXX";
     close(mkstemp(path.data()));
     zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
     for (const ZipEntry& entry : entries) {
