@@ -36,13 +36,26 @@ bool isSaneSize(uint32_t width, uint32_t height) {
     return width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide;
 }
 
+/// SDL_image does not tell libpng where a file ends. It would take its last chunk again and again, for ever.
+bool hasAllPngChunks(std::string_view bytes) {
+    constexpr size_t kLengthSize = 4;
+    constexpr size_t kFrameSize = 12;  // The length, the type and the checksum.
+    for (bytes.remove_prefix(kPngSignature.size()); bytes.size() >= kFrameSize;) {
+        const size_t length = bigEndianAt(bytes, 0, kLengthSize);
+        if (length > bytes.size() - kFrameSize) return false;
+        if (bytes.substr(kLengthSize).starts_with("IEND")) return true;
+        bytes.remove_prefix(kFrameSize + length);
+    }
+    return false;
+}
+
 bool isSanePng(std::string_view bytes) {
     constexpr size_t kFirstChunkType = 12;
     constexpr size_t kWidth = 16;
     constexpr size_t kHeight = 20;
     return bytes.starts_with(kPngSignature) &&
            isSaneSize(bigEndianAt(bytes, kWidth, 4), bigEndianAt(bytes, kHeight, 4)) &&
-           bytes.substr(kFirstChunkType).starts_with("IHDR");
+           bytes.substr(kFirstChunkType).starts_with("IHDR") && hasAllPngChunks(bytes);
 }
 
 bool isSaneJpeg(std::string_view bytes) {

@@ -83,4 +83,15 @@ TEST(Image, PremultipliesAPngAndRefusesDamagedFiles) {
     }
 }
 
+TEST(Image, RefusesAPngThatIsCutShortAnywhere) {
+    const support::Sandbox sandbox;
+    const std::string path = sandbox.data() + "a.png";
+    ASSERT_TRUE(Image::blank(1, 1).savePng(path));
+    constexpr size_t kEndOfHeader = 33;
+    // With the file at its end after a chunk that may be skipped, the decoder would skip that chunk for ever.
+    const std::string png = readFileAt(path)->insert(kEndOfHeader, "\0\0\0\1noTe.1234"s);
+    EXPECT_TRUE(Image::decode(png));
+    for (size_t size = 0; size < png.size(); ++size) EXPECT_FALSE(Image::decode(png.substr(0, size))) << size;
+}
+
 }  // namespace
