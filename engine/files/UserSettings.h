@@ -10,6 +10,8 @@ class UserSettings {
 public:
     /// Reads the file on first use.
     static UserSettings* getInstance();
+    /// What the file holds now, as the next start will find it.
+    UserSettings();
 
     bool getBool(const std::string& key, bool fallback = false) const;
     void setBool(const std::string& key, bool value);
@@ -20,8 +22,6 @@ public:
     bool flush();
 
 private:
-    UserSettings();
-
     std::string path_;
     std::map<std::string, std::string> values_;
 };

@@ -23,6 +23,11 @@ void mutateBytes(std::string& input, Random& random);
 /// Mostly changes a number, a word or a line, which leaves XML and JSON well-formed. Their parsers come compiled, so
 /// no coverage would lead the fuzzer back from a text that they refuse.
 void mutateText(std::string& input, Random& random);
+/// Only ever changes a number of the text.
+void mutateNumber(std::string& input, Random& random);
+
+/// A number at which arithmetic or an allocation tends to go wrong.
+int32_t extremeInteger(Random& random);
 
 /// Separates the parts of an input that holds several files.
 inline constexpr char kPartEnd = '\f';

@@ -12,9 +12,8 @@ constexpr std::string_view kDigits = "-.0123456789";
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 constexpr int32_t kExtremeIntegers[] = {0, 1, -1, 255, 4096, 4097, 65536, 1 << 24, 1 << 30, INT32_MAX, INT32_MIN};
-constexpr const char* kExtremeNumbers[] = {"0",           "-1",         "0.001", "1000",  "65536", "2147483647",
-                                           "-2147483648", "4294967296", "1e38",  "-1e300", "1e-40", "nan",
-                                           "inf",         "null",       "\"7\"", "[]",    "{}",    ""};
+constexpr const char* kExtremeNumbers[] = {"0.001", "4294967296", "1e38", "-1e300", "1e-40", "nan", "inf"};
+constexpr const char* kOtherValues[] = {"null", "true", "\"7\"", "[]", "{}", ""};
 
 const auto& pick(const auto& list, Random& random) {
     return list[random() % std::size(list)];
@@ -24,6 +23,14 @@ struct Span {
     size_t start = 0;
     size_t size = 0;
 };
+
+std::string textOf(const std::string& text, Span span) {
+    return text.substr(span.start, span.size);
+}
+
+void replace(std::string& text, Span span, const std::string& by) {
+    text.replace(span.start, span.size, by);
+}
 
 Span pickRun(std::string_view text, std::string_view characters, Random& random) {
     std::vector<Span> runs;
@@ -49,30 +56,36 @@ void mutateAsLibFuzzer(std::string& input) {
 
 }  // namespace
 
+int32_t extremeInteger(Random& random) {
+    return pick(kExtremeIntegers, random);
+}
+
 void mutateBytes(std::string& input, Random& random) {
-    const int32_t number = pick(kExtremeIntegers, random);
+    const int32_t number = extremeInteger(random);
     if (random() % 4 != 0 || input.size() <= sizeof number) return mutateAsLibFuzzer(input);
     std::memcpy(&input[random() % (input.size() - sizeof number)], &number, sizeof number);
 }
 
-void mutateText(std::string& input, Random& random) {
+void mutateNumber(std::string& input, Random& random) {
     constexpr unsigned kSmallNumbers = 32;
-    const auto text = [&](Span span) { return input.substr(span.start, span.size); };
-    const auto replace = [&](Span span, const std::string& by) { input.replace(span.start, span.size, by); };
-    const auto number = [&] { return pickRun(input, kDigits, random); };
+    const std::string choices[] = {std::to_string(extremeInteger(random)), pick(kExtremeNumbers, random),
+                                   std::to_string(random() % kSmallNumbers),
+                                   textOf(input, pickRun(input, kDigits, random))};
+    replace(input, pickRun(input, kDigits, random), pick(choices, random));
+}
+
+void mutateText(std::string& input, Random& random) {
     const auto word = [&] { return pickRun(input, kLetters, random); };
     const auto line = [&] { return pickLine(input, random); };
 
-    enum Change { Extreme, Small, OtherNumber, OtherWord, CopyLine, DropLine, Bytes };
-    constexpr Change kChanges[] = {Extreme,   Extreme,  Extreme,  Small, Small, OtherNumber,
-                                   OtherWord, CopyLine, DropLine, Bytes, Bytes};
+    enum Change { Number, Value, OtherWord, CopyLine, DropLine, Bytes };
+    constexpr Change kChanges[] = {Number, Number, Number, Value, OtherWord, CopyLine, DropLine, Bytes, Bytes};
     switch (pick(kChanges, random)) {
-    case Extreme: return replace(number(), pick(kExtremeNumbers, random));
-    case Small: return replace(number(), std::to_string(random() % kSmallNumbers));
-    case OtherNumber: return replace(number(), text(number()));
-    case OtherWord: return replace(word(), text(word()));
-    case CopyLine: return replace({line().start, 0}, text(line()));
-    case DropLine: return replace(line(), "");
+    case Number: return mutateNumber(input, random);
+    case Value: return replace(input, pickRun(input, kDigits, random), pick(kOtherValues, random));
+    case OtherWord: return replace(input, word(), textOf(input, word()));
+    case CopyLine: return replace(input, {line().start, 0}, textOf(input, line()));
+    case DropLine: return replace(input, line(), "");
     case Bytes: return mutateAsLibFuzzer(input);
     }
 }

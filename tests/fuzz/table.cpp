@@ -5,7 +5,6 @@
 #include <set>
 
 #include "Fuzz.h"
-#include "engine/files/FileUtils.h"
 #include "config/ActivityConfig.h"
 #include "config/AimAchievementConfig.h"
 #include "config/ArmyOfficeConfig.h"
@@ -24,6 +23,7 @@
 #include "config/UnitConfig.h"
 #include "config/VideoConfig.h"
 #include "config/WallConfig.h"
+#include "engine/files/FileUtils.h"
 
 namespace {
 
