@@ -15,7 +15,7 @@ void fuzz::run(std::string_view input) {
 }
 
 std::vector<std::string> fuzz::seeds() {
-    support::SceneMap map = support::testMap();
+    builder::MapFile map = support::testMap();
     map.tiles.erase(map.tiles.begin(), map.tiles.end() - 2);
     return {support::mapFile(map)};
 }

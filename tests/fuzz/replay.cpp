@@ -6,6 +6,7 @@
 #include "LuaCustom/LuaCppGlobal.h"
 #include "battle/FightingLayer.h"
 #include "battle/FightingLuaMenuLayer.h"
+#include "battle/Maps.h"
 #include "config/BaseMonsterConfig.h"
 #include "config/EffectNumConfig.h"
 #include "config/FormationConfig.h"
@@ -38,9 +39,26 @@ constexpr float kStepSeconds = 0.2F;
 /// Enough for the loading, a seed's frames and the result.
 constexpr int kSteps = 30;
 
+/// The map with its terrain and buildings, but without the overlay, which is slow to make.
+std::string bareMap(const std::string& path) {
+    constexpr int32_t kCellCount = CSupFightMap::kGridCells * CSupFightMap::kGridCells;
+    MapData whole;
+    fuzz::require(whole.initWithFile(path), "the sample's resources are built");
+    builder::MapFile map{.picturePath = whole.getPicturePath()};
+    for (int32_t cell = 0; cell < kCellCount; ++cell) {
+        map.tiles.push_back({.terrain = static_cast<Terrain>(whole.getPathTypeWithIndex(cell))});
+    }
+    for (const BuildVo& build : whole.getBuilds()) {
+        map.buildings.push_back({{build.x, build.y}, build.cellIndex, build.gateId, build.buildValue});
+    }
+    return support::mapFile(map);
+}
+
 struct Stage : support::Sandbox {
     Stage() {
-        FileUtils::getInstance()->setSearchPaths({PROJECT_FOLDER "/build/sample/resources"});
+        const std::string sample = PROJECT_FOLDER "/build/sample/resources/";
+        write("map/1.svrmap", bareMap(sample + "map/1.svrmap"));
+        FileUtils::getInstance()->setSearchPaths({resources(), sample});
         LuaCppGlobal::getInstance()->setSoundSwitch(false);
     }
 };
