@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/files/FileUtils.h"
+#include "message/FightInput.h"
 #include "support/Game.h"
 
 namespace {
@@ -23,24 +24,33 @@ std::set<fs::path> packageFiles() {
     return files;
 }
 
-// --gtest_random_seed=N tries another order.
-TEST(HostileScriptTest, NoCallOfAnyBindingCrashes) {
-    constexpr int kFrames = 150;
-    // Whatever text is taken for a URL or a path stays on this machine and in the sandbox.
-    for (const char* name : {"no_proxy", "NO_PROXY"}) unsetenv(name);
-    for (const char* name : {"http_proxy", "https_proxy", "all_proxy"}) setenv(name, "http://127.0.0.1:1", 1);
-    support::Game game({.gl = true, .width = 64, .height = 36, .failOnScriptError = false});
-    const support::LogCapture log;
-    fs::current_path(game.data());
-    game.writePng("red.png", 8, 8, {255, 0, 0});
-    game.write("{}", R"(<plist><dict><key>frames</key><dict><key>a</key><dict>
+/// --gtest_random_seed=N tries another order.
+class HostileScriptTest : public testing::Test {
+protected:
+    HostileScriptTest() {
+        // Whatever text is taken for a URL or a path stays on this machine and in the sandbox.
+        for (const char* name : {"no_proxy", "NO_PROXY"}) unsetenv(name);
+        for (const char* name : {"http_proxy", "https_proxy", "all_proxy"}) setenv(name, "http://127.0.0.1:1", 1);
+        fs::current_path(game.data());
+        game.writePng("red.png", 8, 8, {255, 0, 0});
+        game.write("{}", R"(<plist><dict><key>frames</key><dict><key>a</key><dict>
         <key>frame</key><string>{{0,0},{4,4}}</string><key>sourceSize</key><string>{4,4}</string></dict></dict>
         <key>metadata</key><dict><key>format</key><integer>2</integer>
         <key>textureFileName</key><string>red.png</string></dict></dict></plist>)");
 
-    game.run(engine::readFileAt(kProject / "tests/bindings/hostile.lua").value());
-    for (const fs::path& file : packageFiles()) game.run("declare [==[\n" + engine::readFileAt(file).value() + "]==]");
-    game.run("math.randomseed(" + std::to_string(GTEST_FLAG_GET(random_seed)) + ")");
+        game.run(engine::readFileAt(kProject / "tests/bindings/hostile.lua").value());
+        for (const fs::path& file : packageFiles())
+            game.run("declare [==[\n" + engine::readFileAt(file).value() + "]==]");
+        game.run("math.randomseed(" + std::to_string(GTEST_FLAG_GET(random_seed)) + ")");
+    }
+    ~HostileScriptTest() override { fs::current_path(kProject); }
+
+    support::Game game{{.gl = true, .width = 64, .height = 36, .failOnScriptError = false}};
+    support::LogCapture log;
+};
+
+TEST_F(HostileScriptTest, NoCallOfAnyBindingCrashes) {
+    constexpr int kFrames = 150;
     game.show("Node:create()");
 
     for (int frame = 0; frame < kFrames; ++frame) {
@@ -54,7 +64,29 @@ TEST(HostileScriptTest, NoCallOfAnyBindingCrashes) {
     game.step();
 
     EXPECT_GT(game.number("coverage()"), 0.8) << "never ran:\n" << game.text("select(2, coverage())");
-    fs::current_path(kProject);
+}
+
+TEST_F(HostileScriptTest, NoCallInTheMiddleOfABattleCrashes) {
+    constexpr int kFrames = 100;
+    engine::FileUtils::getInstance()->setSearchPaths({SAMPLE_RESOURCES});
+    const std::string input = engine::FileUtils::getInstance()->readFile("input.bin").value();
+    static_fightDataByte.assign(input.begin(), input.end());
+
+    for (const std::string patience : {"200", "30", "3"}) {
+        for (const std::string replay : {"nil", "'File/battle_0.xml'"}) {
+            game.run("openBattle(" + replay + ", " + patience + ")");
+            ASSERT_TRUE(game.stepUntil("hasLoaded()"));
+            for (int frame = 0; frame < kFrames && game.holds("select(2, pcall(driveBattle))"); ++frame) {
+                if (frame % 8 == 0) game.drag({1, 1}, {640, 360});
+                if (frame % 8 == 4) game.tap({640, 360});
+                game.step();
+                log.clear();
+            }
+        }
+    }
+
+    EXPECT_GT(game.number("heard[FightingLuaMenuLayer.showBattleTeamInfo_Func]"), 100);
+    EXPECT_GT(game.number("skillCount"), 0);
 }
 
 }  // namespace

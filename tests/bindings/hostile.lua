@@ -8,6 +8,7 @@ local function pick(list) return list[random(#list)] end
 local declarations, succeeded = {}, {}
 local objects = {} -- By declared type; many are gone by the time they are used.
 local depth = 0
+local calm = false -- Callbacks do nothing meanwhile.
 local callOne
 
 local numbers = {0, 0, 1, 1, 2, 3, 0.01, 0.1, 0.5, 8, 20, -1}
@@ -17,6 +18,7 @@ local junk = {true, false, {}, {{}}, "text", 7, print, io.stdout, newproxy(), ne
               setmetatable({}, Node), Node, Point}
 
 local function callback(...)
+    if calm then return end
     if depth < 3 then callOne() end
     if random(8) == 1 then error("from a callback") end
     if random(8) == 1 then coroutine.yield() end
@@ -46,17 +48,21 @@ local function argumentFor(kind)
     if kind == "text" then return pick(texts) end
     if kind == "void" then return nil end
     if _G[kind] then return objectOf(kind) end
-    if kind == "Phalanx" then return objectOf("Node") end
+    if kind == "Phalanx" then return objectOf("Phalanx") or objectOf("Node") end
     return pick(random(5) == 1 and extremes or numbers)
+end
+
+local function remember(kind, object)
+    objects[kind] = objects[kind] or {}
+    local known = objects[kind]
+    known[#known < 16 and #known + 1 or random(#known)] = object
 end
 
 local function keep(object)
     if type(object) ~= "userdata" or tolua.isnull(object) then return end
     for kind, class in pairs(_G) do
         if type(class) == "table" and rawget(class, "__gc") and tolua.cast(object, kind) then
-            objects[kind] = objects[kind] or {}
-            local known = objects[kind]
-            known[#known < 16 and #known + 1 or random(#known)] = object
+            remember(kind, object)
         end
     end
     if tolua.cast(object, "Object") and random(3) == 1 then object:retain() end
@@ -148,6 +154,74 @@ function callEveryEntry()
     end
     visit(tolua, "Node")
     for _, declaration in ipairs(declarations) do visit(_G[declaration.class], declaration.class) end
+end
+
+-- In a battle, the calls come from its events and skills as well, and aim at its own nodes.
+local layer, hud, actions, temper
+heard, skillCount = {}, 0
+
+local function meddle()
+    if calm or depth > 2 or random(temper) > 1 then return end
+    local node = layer
+    while not tolua.isnull(node) and node:getChildCount() > 0 and random(6) > 1 do
+        node = node:getChild(random(node:getChildCount()))
+    end
+    keep(node)
+    local class = pick{"FightingLayer", "FightingLayer", "SkillBaseAction", "FightingLuaMenuLayer", "Node", "Node"}
+    local declaration
+    repeat declaration = pick(declarations) until declaration.class == class
+    call(declaration)
+    if random(4) == 1 then callback() end
+end
+
+local function presentSkill(_, action, caster, targets)
+    skillCount = skillCount + 1
+    actions[#actions + 1] = action
+    keep(action)
+    remember("Phalanx", pick{caster, unpack(targets)})
+    if random(2) == 1 then action:skillActionStart() end
+    meddle()
+end
+
+-- Without a path the battle is live. One chance in `patience` to meddle is taken.
+function openBattle(replayPath, patience)
+    calm, actions, temper, objects = true, {}, patience, {}
+    hud = FightingLuaMenuLayer:create()
+    for event = 0, FightingLuaMenuLayer.prepareReleaseSkill_Func do
+        hud:registerFightScriptHandler(function()
+            heard[event] = (heard[event] or 0) + 1
+            -- The army is being built: the picture has arrived.
+            if event == FightingLuaMenuLayer.setTime_Func then calm = false end
+            meddle()
+        end, event)
+    end
+    SkillBaseAction:registerLoadSkillScriptHandler(presentSkill)
+    layer = FightingLayer:createFightingLayer(1, 180, nil, hud, replayPath)
+    local scene = Scene:create()
+    scene:addChild(layer)
+    Director:getInstance():runScene(scene)
+    layer:startUpdateFight()
+    keep(layer)
+    keep(hud)
+end
+
+function hasLoaded() return not calm end
+
+-- Also does what an honest script would, or the battle would soon stand still. False once the battle is gone.
+function driveBattle()
+    pcall(meddle)
+    Director:getInstance():resume()
+    Director:getInstance():getScheduler():setTimeScale(pick{5, 30, 30})
+    if #actions > 0 then
+        local action = table.remove(actions, random(#actions))
+        action:skillActionStart()
+        action:skillActionFinish()
+    end
+    for _, order in ipairs{{"readyReleaseSkill"}, {"resumeUpdateFight", true}, {"useSkill", random(5)}} do
+        if tolua.isnull(layer) then return false end
+        layer[order[1]](layer, unpack(order, 2))
+    end
+    return true
 end
 
 -- The share of the declarations that ran at least once, and the others.
