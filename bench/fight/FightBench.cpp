@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include "battle-builder/Battle.h"
+#include "battle-sim/BattleRunner.h"
+#include "fight/map/CAStar.h"
+
+namespace {
+
+/// A whole siege with its text, by the number of generals a side.
+void wholeBattle(benchmark::State& state) {
+    BattleRunner runner(builder::randomBattle(16, static_cast<int>(state.range(0))).files());
+    int64_t bytes = 0;
+    int64_t frames = 0;
+    for ([[maybe_unused]] auto round : state) {
+        runner.fight([&](std::string_view text) { bytes += static_cast<int64_t>(text.size()); });
+        frames += runner.manager().currentFrame();
+    }
+    state.SetBytesProcessed(bytes);
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(wholeBattle)->Arg(1)->Arg(6)->Arg(kMaxGeneralsPerSide)->Unit(benchmark::kMillisecond);
+
+/// From one main city to the other, through a gate.
+void pathAcrossTheMap(benchmark::State& state) {
+    const auto map = CSupFightMap::fromFile(1, builder::randomBattle(16, 0).map.bytes());
+    std::vector<Points> path;
+    for ([[maybe_unused]] auto round : state) {
+        if (!CAStar::FindPathByIndex({2, 20}, {48, 20}, *map, path)) state.SkipWithError("no path");
+    }
+}
+BENCHMARK(pathAcrossTheMap)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,351 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "LiveBattle.h"
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void kill(LiveBattle& live, int32_t id) {
+    live.unit(kHero).DoDeductHarm(live.unit(id), -1'000'000);
+}
+
+/// Hero and foe hold skill 10, which harms every enemy troop, and have the power for it.
+builder::Battle armedStandoff() {
+    builder::Battle battle = standoff({{.id = 10,
+                                        .effects = {{.nFunID = EffectType::CommonHarm,
+                                                     .nShowEffectID = 301,
+                                                     .nTargetKind = TargetKind::EnemyTroops,
+                                                     .nFixedValue = 50}}}});
+    battle.tables.monsters.front().skills = {10};
+    hero(battle).powerPoints = 1000;
+    return battle;
+}
+
+/// An empty working folder for as long as it lives.
+struct ScratchFolder {
+    ScratchFolder() {
+        std::string name = (fs::temp_directory_path() / "fight-XXXXXX").string();
+        path = mkdtemp(name.data());
+        fs::current_path(path);
+    }
+    ~ScratchFolder() {
+        fs::current_path(before);
+        fs::remove_all(path);
+    }
+
+    fs::path before = fs::current_path();
+    fs::path path;
+};
+
+std::string contentOf(const fs::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+/// What the server has after a battle: the input, and the client's report parsed from the operation text.
+struct Report {
+    Report(const builder::Battle& battle, std::string text) : type(battle.input.type) {
+        CSupFightManager().ReadFightDataInit(battle.input.bytes(), input);
+        std::replace(text.begin(), text.end(), '_', ' ');
+        std::istringstream numbers(text);
+        int32_t result = 0;
+        size_t count = 0;
+        numbers >> check.nClientCheckValue >> result >> check.nClientStars >> count;
+        check.nClientResult = static_cast<FightResult>(result);
+        check.nCheckFrame = battle.input.checkFrame;
+        for (int kind = 0, argument = 0, frame = 0, value = 0; numbers >> kind >> argument >> frame >> value;) {
+            input.listOperate.push_back({static_cast<OperateKind>(kind), static_cast<uint8_t>(argument), frame, value});
+        }
+        EXPECT_EQ(input.listOperate.size(), count);
+    }
+
+    stReturnData verify(CSupFightManager& manager) const {
+        stReturnData result;
+        result.nFightType = type;
+        manager.FightDataFillManage(input, input.dwPlayerID);
+        manager.SysFightDataPrepare(input, result, check);
+        return result;
+    }
+
+    FightType type;
+    stSendFightDataMsg input;
+    stIputCheckParame check;
+};
+
+TEST(Record, TheFirstStepIsAWholeDocumentAndLaterOnesAFrame) {
+    LiveBattle live(builder::duel());
+    EXPECT_THAT(live.step().record,
+                StartsWith("<battle frameTime=\"1000\" map=\"1\">\n<battleInit>\n"
+                           "<battleInitUnit id=\"1\" playerID=\"1\" type=\"1\" leader=\"1\" nSkillID=\"0\" "
+                           "nSkillLvl=\"1\" nFormationID=\"0\" nQuality=\"1\"/>\n"
+                           "<battleInitUnit id=\"2\" playerID=\"1\" type=\"21\" leader=\"999\" "));
+    EXPECT_THAT(live.record, EndsWith("</battleFrame>\n</battle>\n"));
+    EXPECT_THAT(live.step().record,
+                StartsWith("<battleFrame frameIndex=\"2\">\n<battleTeam teamID=\"1\" target=\"0\" kill=\"0\" "
+                           "total=\"1000\" maxtotal=\"1000\" killID=\"0\"  Index=\"1100\" skillID=\"0\" "
+                           "SmallSkillID=\"0\" btFactionID=\"1\" nActionState=\"0\" nSkillDistance=\"0\" nX=\"600\" "
+                           "nY=\"984\" skillpoint=\"0\"/>\n"));
+    EXPECT_THAT(live.record, EndsWith("/>\n</battleFrame>\n"));
+}
+
+TEST(Record, ADeadTroopIsWrittenOnceAndADeadBuildingForever) {
+    builder::Battle battle = standoff();
+    post(battle, kEnemySide, {25, 20});
+    battle.map.set({30, 5}, Terrain::EnemyGate);
+    LiveBattle live(battle);
+    live.step();
+    kill(live, 22);
+    kill(live, 23);
+    EXPECT_EQ(occurrences(live.step().record, " total=\"0\""), 2);
+    EXPECT_THAT(live.step().record, Not(HasSubstr("teamID=\"22\"")));
+    EXPECT_THAT(live.record, HasSubstr("teamID=\"23\" target=\"0\" kill=\"0\" total=\"0\""));
+}
+
+TEST(Record, NothingIsCutForLackOfRoom) {
+    builder::Battle battle = armedStandoff();
+    battle.map.fill({30, 1}, {36, 40}, Terrain::EnemyGate);
+    battle.tables.skills.front().effects.assign(5, {.nFunID = EffectType::Defence,
+                                                    .nShowEffectID = -2'000'000'000,
+                                                    .nTargetKind = TargetKind::EnemyGates,
+                                                    .nFixedValue = 5});
+    LiveBattle live(battle);
+
+    EXPECT_EQ(occurrences(live.step().record, "<battleTeam "), 284);
+    EXPECT_THAT(live.record, EndsWith("</battle>\n"));
+    EXPECT_EQ(occurrences(live.record, "teamID=\"44\""), 2) << "id 300 is written as a byte";
+    EXPECT_EQ(occurrences(live.manager().GetMonsterSkillBuffID(kHero), "-2000000000"), 5 * 280);
+
+    for (int32_t frame = 2; frame < 302; ++frame) live.manager().UseSkillOperate(kPlayer, kHero, frame, 10);
+    EXPECT_EQ(occurrences(live.step().effects, ";"), 5 * 280);
+    EXPECT_EQ(occurrences(live.manager().GetFightOperateData(kPlayer), "_"), 4 + 4 * 300);
+}
+
+TEST(Record, TheChannelHandsOutEachPieceOnceAndKeepsADevelopersLog) {
+    const ScratchFolder folder;
+    CFightLog& log = CFightLog::getMe();
+    log.FightDataInput("stale");
+    log.ClearFightData(true);
+    log.FightDataInput("one");
+    log.FightDataInput("two");
+    log.ClearFightData(false);
+    log.FightDataInputXML();
+    log.FightDataInputXML();
+    EXPECT_EQ(contentOf("Client_battle.xml"), "onetwoonetwo");
+    EXPECT_EQ(log.GetFightData(), "one");
+    EXPECT_EQ(log.GetFightData(), "two");
+    EXPECT_EQ(log.GetFightData(), "");
+
+    log.FightSetLog("unheard");
+    ASSERT_TRUE(log.SetLogOpen());
+    for (int line = 0; line < 150; ++line) log.FightSetLog("line %d", line);
+    EXPECT_THAT(log.GetFightLog(), testing::AllOf(StartsWith("line 0\n"), EndsWith("line 99\n")));
+    EXPECT_EQ(log.GetFightLog(), "");
+}
+
+TEST(Outcome, FollowsFromWhoIsLeft) {
+    // The player's troops are 1 to 4 and the city 5; the enemy's troop is 21 and the city 22.
+    struct Case {
+        FightType type;
+        std::vector<int32_t> fallen;
+        const char* resultAndStars;
+    };
+    const Case cases[] = {
+        {FightType::Commanded, {22}, "1_3"},
+        {FightType::Commanded, {2, 3, 21}, "2_2"},
+        {FightType::Commanded, {2, 3, 4, 21}, "2_1"},
+        {FightType::Commanded, {5, 21}, "2_3"},
+        {FightType::Commanded, {2, 3, 4, 5, 1}, "3_0"},
+        {FightType::Commanded, {2, 3, 4, 1}, "4_0"},
+        {FightType::Commanded, {}, "5_0"},
+        {FightType::FarWars, {5, 22}, "7_0"},
+    };
+    for (const Case& test : cases) {
+        builder::Battle battle = standoff();
+        for (int32_t y = 1; y <= 3; ++y) post(battle, kPlayerSide, {5, y});
+        battle.input.type = test.type;
+        battle.tables.scenes.front().maxFrame = 3;
+        LiveBattle live(battle);
+        live.step();
+        for (const int32_t id : test.fallen) kill(live, id);
+        EXPECT_EQ(live.finish(), std::string("0_") + test.resultAndStars + "_0_");
+    }
+}
+
+TEST(Outcome, AnUnknownSceneEndsAtOnceWithABareFrame) {
+    builder::Battle battle = builder::duel();
+    battle.input.sceneID = 99;
+    LiveBattle live(battle);
+    EXPECT_EQ(live.finish(), "0_2_3_0_");
+    EXPECT_EQ(live.record, "<battleFrame frameIndex=\"1\">\n</battleFrame>\n");
+}
+
+TEST(Outcome, OnlyThoseWhoSawTheLastFrameReportTroopsAndPower) {
+    builder::Battle battle = standoff();
+    auto& army = battle.input.sides[kPlayerSide].generals;
+    army.insert(army.begin(), {.monster = 0});
+    post(battle, kPlayerSide, {5, 5}).quality = 4;
+    LiveBattle live(battle);
+    live.step().hit(2, kFoe);
+    live.unit(kFoe).DoDeductHarm(live.unit(2), -1000);
+    live.step();
+    kill(live, kFoe);
+    live.finish();
+
+    const auto& results = live.manager().GetFightHarmData().arrSide[kPlayerSide].arrGeneral;
+    EXPECT_EQ(results[0], (stOutHurmData{1, 1, 950, 1, 1000, 300}));
+    EXPECT_EQ(results[1], (stOutHurmData{2, 1, 50, 4, 0, 0}));
+    EXPECT_EQ(results[2], stOutHurmData{});
+}
+
+TEST(Orders, AreRefusedWithTheirReason) {
+    builder::Battle battle = armedStandoff();
+    post(battle, kPlayerSide, {5, 5}).skillLevels = {};
+    post(battle, kPlayerSide, {5, 7}).powerPoints = 999;
+    LiveBattle live(battle);
+    CSupFightManager& manager = live.step().manager();
+    EXPECT_EQ(manager.UseSkillOperate(kPlayer, kHero, 1, 10), OperateResult::FramePassed);
+    EXPECT_EQ(manager.UseSkillOperate(kPlayer, kFoe, 2, 10), OperateResult::NoSuchGeneral);
+    EXPECT_EQ(manager.UseSkillOperate(kPlayer, 2, 2, 10), OperateResult::NoSuchSkill);
+    EXPECT_EQ(manager.UseSkillOperate(kPlayer, 3, 2, 10), OperateResult::SkillNotReady);
+    EXPECT_EQ(manager.AllArmyHitOutOperate(kPlayer + 1, 2), OperateResult::ChargeRefused);
+    EXPECT_EQ(manager.AllArmyHitOutOperate(kPlayer, 2), OperateResult::ChargeAccepted);
+    EXPECT_EQ(manager.AllArmyHitOutOperate(kPlayer, 3), OperateResult::ChargeRefused);
+    EXPECT_EQ(manager.GetFightOperateData(kPlayer), "0_0_0_1_1_0_2_1_");
+    EXPECT_EQ(manager.GetFightOperateData(kPlayer + 1), "");
+
+    battle.input.type = FightType::Automatic;
+    EXPECT_EQ(LiveBattle(battle).step().manager().UseSkillOperate(kPlayer, kHero, 2, 10),
+              OperateResult::SkillsNotAllowed);
+}
+
+TEST(Orders, TheLastSkillOrderOfAFrameActsInThatFrame) {
+    builder::Battle battle = armedStandoff();
+    post(battle, kPlayerSide, {5, 5}).powerPoints = 1000;
+    battle.input.checkFrame = 2;
+    LiveBattle live(battle);
+    CSupFightManager& manager = live.step().manager();
+    EXPECT_EQ(manager.GetMonsterSkillBuffID(kHero), "21:301;");
+    manager.UseSkillOperate(kPlayer, 2, 3, 10);
+    manager.UseSkillOperate(kPlayer, kHero, 3, 10);
+
+    EXPECT_EQ(live.step().effects, "");
+    EXPECT_EQ(live.step().effects, "1_21_2_-150_10_1_0_75_-1000;1_21_2_-150_10_1_0_0_0;");
+    EXPECT_EQ(manager.GetMonsterSkillBuffID(kHero), "");
+    // Two troops of 1000 + 1000 + 0 + 100 + 48 + 136, and the city's 10000 + 10000 + 136.
+    EXPECT_EQ(manager.GetFightOperateData(kPlayer), "24704_0_0_1_2_1_3_10_");
+}
+
+TEST(Orders, AReplayCarriesOutThoseOfItsInput) {
+    builder::Battle battle = armedStandoff();
+    battle.input.type = FightType::Replay;
+    battle.input.operations = {
+        {OperateKind::UseSkill, kHero, 2, 10}, {OperateKind::AutoSkill, 0, 2, 1}, {OperateKind::Charge, 0, 2, 1}};
+    LiveBattle live(battle);
+    EXPECT_THAT(live.step(2).record, HasSubstr(" skillID=\"10\""));
+
+    live.manager().CheckAutoUseSkill(kPlayer, 2);
+    EXPECT_TRUE(live.manager().sideData(kPlayerSide).bAutoSkill);
+    live.unit(kHero).bAllArmyHitOut = true;
+    live.manager().AllArmyHitOut(2);
+    EXPECT_EQ(live.unit(kHero).vecPath.back(), (Points{39, 20}));
+}
+
+TEST(Verification, ReachesTheLiveResultAndReportsAWrongCheckValue) {
+    for (const uint32_t seed : {4U, 5U, 7U}) {
+        builder::Battle battle = builder::randomBattle(seed, 6);
+        // An automatic main skill that leaves no state is paid for but not recorded, so no replay could follow it.
+        battle.orders += "120 auto 0\n";
+        BattleRunner runner(battle.files());
+        const std::string live = runner.transcript();
+        CSupFightManager& manager = runner.manager();
+        const stClientGetHarmData liveResults = manager.GetFightHarmData();
+        Report report(battle, manager.GetFightOperateData(kPlayer));
+        ASSERT_GT(report.input.listOperate.size(), 1U);
+
+        const stReturnData trusted = report.verify(manager);
+        EXPECT_TRUE(trusted.nCheckOk);
+        EXPECT_EQ(trusted.nFrameCount, battle.input.checkFrame);
+        EXPECT_EQ(trusted.nResult, report.check.nClientResult);
+
+        ++report.check.nClientCheckValue;
+        const stReturnData refought = report.verify(manager);
+        EXPECT_FALSE(refought.nCheckOk);
+        EXPECT_EQ(refought.nCheckValue, report.check.nClientCheckValue - 1);
+        EXPECT_EQ(refought.nFrameCount, occurrences(live, "<battleFrame "));
+        EXPECT_EQ(refought.nResult, report.check.nClientResult);
+        EXPECT_EQ(refought.nStars, report.check.nClientStars);
+        EXPECT_EQ(refought.stHarm, liveResults);
+
+        EXPECT_TRUE(runner.transcript() == live) << "the runs left something behind";
+    }
+}
+
+TEST(Verification, RepeatsAutomaticSkillsAsOrders) {
+    builder::Battle battle = armedStandoff();
+    foe(battle).troops = 100;
+    LiveBattle live(battle);
+    live.step(4).manager().SetAutoUseSkill(kPlayer, true);
+    const std::string operations = live.finish();
+    EXPECT_EQ(operations, "0_2_3_1_2_1_5_10_");
+    const stReturnData result = Report(battle, operations).verify(live.manager());
+    EXPECT_EQ(result.nResult, FightResult::EnemyRouted);
+    EXPECT_EQ(result.nFrameCount, 5);
+}
+
+TEST(Verification, WritesAReplayFile) {
+    const ScratchFolder folder;
+    builder::Battle battle = builder::openField();
+    post(battle, kPlayerSide, {20, 20}, {3, 6});
+    post(battle, kEnemySide, {22, 20});
+    battle.tables.scenes.front().maxFrame = 2;
+    LiveBattle live(battle);
+    Report report(battle, live.finish());
+    report.check.bRecord = true;
+
+    EXPECT_EQ(report.verify(live.manager()).nResult, FightResult::TimeUp) << "without the folder it only runs";
+    fs::create_directory("File");
+    report.verify(live.manager());
+    const std::string file = contentOf("File/battle_7.xml");
+    EXPECT_THAT(file, StartsWith("<battle frameTime=\"1000\" map=\"1\">\n<battleInit>\n"));
+    EXPECT_THAT(file, HasSubstr("nQuality=\"0\" />\n</battleInit>\n<battleFrame frameIndex=\"1\" "
+                                "szBuffData=\"3_21_2_-50_0_1_0_25_100;\">\n"));
+    EXPECT_THAT(file, HasSubstr("skillpoint=\"200\" szDebugName=\"Attack\" />\n"));
+    EXPECT_THAT(file, EndsWith("szDebugName=\"\" />\n</battleFrame>\n</battle>\n"));
+    EXPECT_EQ(occurrences(file, "<battleFrame "), 2);
+}
+
+TEST(Determinism, ABattleIsUntouchedByAnAbandonedOne) {
+    builder::Battle battle = builder::randomBattle(8, 10);
+    BattleRunner runner(battle.files());
+    const std::string first = runner.transcript();
+
+    battle.input.type = FightType::Automatic;
+    for (int frame = 0; frame < 40; ++frame) runner.manager().FightDataPrepare(battle.input.bytes(), frame == 0);
+    ASSERT_FALSE(runner.manager().CheckFightIsOver());
+    EXPECT_TRUE(runner.transcript() == first);
+}
+
+TEST(BattleFolder, ReadsBackWhatWasWrittenAndNamesWhatIsMissing) {
+    const ScratchFolder folder;
+    const BattleFiles written = builder::randomBattle(1, 2).files();
+    ASSERT_TRUE(written.writeTo("battle"));
+    BattleFiles read;
+    ASSERT_EQ(read.readFrom("battle"), "");
+    EXPECT_TRUE(BattleRunner(read).transcript() == BattleRunner(written).transcript());
+
+    read.orders = "3 can 1\n4 dance\n";
+    EXPECT_EQ(BattleRunner(read).problem(), "not an order: 4 dance");
+    fs::remove("battle/sdata/mydb_restrain_tbl.SvrFile");
+    EXPECT_EQ(BattleFiles().readFrom("battle"), "cannot read battle/sdata/mydb_restrain_tbl.SvrFile");
+}
+
+}  // namespace

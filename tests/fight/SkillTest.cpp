@@ -1,0 +1,316 @@
+#include "LiveBattle.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Effect = stOtherMagicEffect;
+using Type = EffectType;
+
+constexpr int32_t kSkill = 10;
+constexpr int32_t kOtherSkill = 11;
+
+Effect onSelf(Type type, int32_t fixed = 0, int32_t rating = 0) {
+    return {.nFunID = type, .nDuration = 3, .nFixedValue = fixed, .nRatingValue = rating};
+}
+
+Effect onFoes(Type type, int32_t fixed = 0, int32_t rating = 0) {
+    Effect effect = onSelf(type, fixed, rating);
+    effect.nTargetKind = TargetKind::EnemyTroops;
+    return effect;
+}
+
+Effect debuff(Effect effect) {
+    effect.nStateKind = StateKind::Debuff;
+    effect.nCanClear = 1;
+    return effect;
+}
+
+Effect naming(int32_t skillID, Effect effect) {
+    effect.nParam = skillID;
+    return effect;
+}
+
+builder::Battle withSkills(std::vector<Effect> first, std::vector<Effect> second = {}) {
+    return standoff({{.id = kSkill, .effects = std::move(first)}, {.id = kOtherSkill, .effects = std::move(second)}});
+}
+
+std::vector<int32_t> stateIDs(const CGeneralObj& unit) {
+    std::vector<int32_t> ids;
+    for (const auto& [id, state] : unit.oMagicStateManage.mapActiveState) ids.push_back(id);
+    return ids;
+}
+
+TEST(NormalHit, CountsTheWholePartOfTheRestraintAndTheDefendersLeft) {
+    struct Case {
+        int32_t restraint, defence, troops, damage;
+    };
+    for (const Case test :
+         {Case{15000, 0, 10000, 1000}, {9999, 0, 10000, 500}, {20000, 2000, 10000, 750}, {9999, 2000, 5000, 333}}) {
+        builder::Battle battle = standoff();
+        battle.tables.restraints = {{1, {{1, test.restraint}}}};
+        hero(battle).attack = 1000;
+        foe(battle).defence = test.defence;
+        foe(battle).troops = test.troops;
+        foe(battle).maxTroops = 10000;
+        EXPECT_EQ(LiveBattle(battle).step().hit(kHero, kFoe), test.damage);
+    }
+}
+
+TEST(NormalHit, PassesThroughTheStatesOfBothParties) {
+    // Both start at 500 of 1000 troops, and the plain hit deals 50.
+    struct Case {
+        Effect effect;
+        int32_t heroTroops, foeTroops;
+    };
+    const Case cases[] = {
+        {onFoes(Type::Invincible), 500, 500},         {onFoes(Type::Shield, 30), 500, 480},
+        {onFoes(Type::Shield, 80), 500, 500},         {onFoes(Type::HealingPool, 80), 500, 550},
+        {onFoes(Type::HealingPool, 20), 500, 490},    {onFoes(Type::Rebound, -10, 5000), 455, 450},
+        {onSelf(Type::SuckBlood, 0, 2000), 510, 450}, {onSelf(Type::Disorder), 500, 475},
+        {onSelf(Type::Attack, 100, 5000), 500, 350},  {onSelf(Type::Attack, -300), 500, 500},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.effect.nFunID));
+        builder::Battle battle = withSkills({test.effect});
+        hero(battle).troops = foe(battle).troops = 500;
+        LiveBattle live(battle);
+        live.step().cast(kHero, kSkill);
+        live.hit(kHero, kFoe);
+        EXPECT_EQ(live.troops(kHero), test.heroTroops);
+        EXPECT_EQ(live.troops(kFoe), test.foeTroops);
+    }
+}
+
+TEST(SkillHit, DealsWhatItsEffectsSay) {
+    // The hero's attack is 100; the foe is cavalry in a forest, at 900 of 1000 troops.
+    struct Case {
+        std::vector<Effect> effects;
+        int32_t loss;
+    };
+    const Case cases[] = {
+        {{onFoes(Type::CommonHarm, 40)}, 140},
+        {{onFoes(Type::FireHarm, 40)}, 180},
+        {{onFoes(Type::WaterHarm, 40)}, 140},
+        {{onFoes(Type::SmokeHarm, 41)}, 161},
+        {{onFoes(Type::Defence, 300), onFoes(Type::CommonHarm, 40)}, 35},
+        {{onFoes(Type::SkillHarmTaken, 0, 5000), onFoes(Type::StoneHarm, 40)}, 210},
+        {{onFoes(Type::FireHarmTaken, -80, -5000), onFoes(Type::FireHarm, 40)}, 50},
+        {{onSelf(Type::Horse), onFoes(Type::CommonHarm, 40)}, 280},
+        {{onFoes(Type::Invincible), onFoes(Type::CommonHarm, 40)}, 0},
+        {{onFoes(Type::Invincible), debuff(onFoes(Type::CommonHarm, 40))}, 140},
+        {{onFoes(Type::DebuffImmunity), debuff(onFoes(Type::CommonHarm, 40))}, 0},
+        {{onFoes(Type::KnockOut, 70, 8999)}, 70},
+        {{onFoes(Type::KnockOut, 70, 9001)}, 900},
+        {{onSelf(Type::Horse), onFoes(Type::Lonely, INT32_MAX)}, 900},
+        {{onFoes(Type::Lonely, 70)}, 140},
+        {{onFoes(Type::StrikeWeak, 70)}, 70},
+        {{debuff(onFoes(Type::Silence)), onFoes(Type::StrikeWeak, 70)}, 140},
+        {{onFoes(Type::TroopsOverTime, 0, -5000)}, 450},
+        {{onFoes(Type::TroopsOverTime, 0, 500)}, -50},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        builder::Battle battle = withSkills(test.effects);
+        battle.map.set({22, 20}, Terrain::Forest);
+        foe(battle).armsType = 6;
+        foe(battle).troops = 900;
+        LiveBattle live(battle);
+        live.step().cast(kHero, kSkill);
+        EXPECT_EQ(900 - live.troops(kFoe), test.loss);
+    }
+}
+
+TEST(SkillTargets, EachKindPicksItsOwn) {
+    builder::Battle battle = withSkills({});
+    battle.tables.monsters.front().skills = {kSkill};
+    battle.map.set({30, 5}, Terrain::EnemyGate);
+    hero(battle).powerPoints = 1000;
+    for (const int side : kSidesInTurnOrder) {
+        builder::General& cavalry = post(battle, side, {10, 20});
+        cavalry.armsType = 6;
+        cavalry.troops = 200;
+        builder::General& archers = post(battle, side, {15, 20});
+        archers.armsType = 11;
+        archers.troops = 200;
+    }
+    const std::vector<std::vector<int>> picked{{1}, {2, 3}, {21, 22, 23}, {2},  {},  {3},  {22}, {21}, {23}, {25}, {24},
+                                               {4}, {25},   {2},          {22}, {2}, {21}, {3},  {21}, {2},  {22}, {}};
+    for (size_t kind = 0; kind < picked.size(); ++kind) {
+        battle.tables.skills.front().effects = {{.nShowEffectID = 7, .nTargetKind = static_cast<TargetKind>(kind)},
+                                                {.nShowEffectID = 8, .nTargetKind = static_cast<TargetKind>(kind)}};
+        std::string expected;
+        for (const int id : picked[kind]) expected += std::to_string(id) + ":7,8;";
+        EXPECT_EQ(LiveBattle(battle).step().manager().GetMonsterSkillBuffID(kHero), expected) << kind;
+    }
+}
+
+TEST(SkillUse, SecondSkillsGoByTheirCountersAndOneThatMissesItsStartNeverStarts) {
+    builder::Battle battle =
+        standoff({{.id = kSkill, .coolTime = 3, .startCount = 2, .effects = {onSelf(Type::PowerPoints, 1)}},
+                  {.id = kOtherSkill, .coolTime = 2, .startCount = 2, .effects = {onSelf(Type::PowerPoints, 100)}}});
+    battle.tables.skills.front().effects.front().nDuration = 0;
+    battle.tables.monsters.front().skills = {0, kSkill, kOtherSkill};
+    LiveBattle live(battle);
+    std::vector<int32_t> power;
+    for (int frame = 0; frame < 8; ++frame) power.push_back(live.step().unit(kHero).stCurAttr.nPowerPoint);
+    EXPECT_THAT(power, ElementsAre(0, 1, 1, 1, 2, 2, 2, 3));
+}
+
+TEST(SkillUse, ASideReleasesOneMainSkillAFrameAndSilenceAllowsOnlyPlainBlows) {
+    builder::Battle battle = withSkills({onSelf(Type::Attack, 5)}, {onFoes(Type::CommonHarm, 5)});
+    battle.tables.monsters.front().skills = {kSkill};
+    foe(battle).powerPoints = 1000;
+    post(battle, kEnemySide, {30, 30}).powerPoints = 1000;
+    LiveBattle live(battle);
+    EXPECT_EQ(live.step().effects, "1_21_4_5_10_21_3_0_-1000;");
+    EXPECT_EQ(live.step().effects, "1_22_4_5_10_22_3_0_-1000;2_21_0_0_10_21_2_0_0;");
+
+    live.unit(kHero).flag(Flag::Silence) = kHero;
+    EXPECT_FALSE(live.unit(kHero).AddBuffByMagic(*CNewFightDataManage::MagicDataFindById(kSkill), true, 1));
+    EXPECT_TRUE(live.unit(kHero).AddBuffByMagic(*CNewFightDataManage::MagicDataFindById(kOtherSkill), true, 1));
+}
+
+TEST(SkillUse, APassiveSkillActsInTheFirstFrameAndEndsWithItsReleaser) {
+    Effect curse = onFoes(Type::Attack, -30);
+    curse.nDuration = 600;
+    builder::Battle battle = standoff({{.id = kSkill, .useType = SkillUseType::Passive, .effects = {curse}}});
+    battle.tables.monsters.push_back({.id = 2, .skills = {0, 0, 0, kSkill}});
+    post(battle, kEnemySide, {30, 30}).monster = 2;
+    LiveBattle live(battle);
+    EXPECT_EQ(live.step(5).unit(kHero).stCurAttr.nAttack, 70);
+    live.unit(kHero).DoDeductHarm(live.unit(22), -1000);
+    EXPECT_EQ(live.step(2).unit(kHero).stCurAttr.nAttack, 100);
+}
+
+TEST(States, ARepeatingBuffGrowsByItsLevelAndIsTakenBackWhole) {
+    builder::Battle battle = standoff(
+        {{.id = kSkill,
+          .useType = SkillUseType::Passive,
+          .effects = {{.nFunID = Type::Attack, .nLevelAdd = 10, .nDuration = 5, .nFixedValue = 100, .nInterval = 2}}}});
+    battle.tables.monsters.front().skills = {0, kSkill};
+    hero(battle).skillLevels = {0, 3};
+    LiveBattle live(battle);
+    std::vector<int32_t> attack;
+    for (int frame = 0; frame < 6; ++frame) attack.push_back(live.step().unit(kHero).stCurAttr.nAttack);
+    EXPECT_THAT(attack, ElementsAre(230, 230, 360, 360, 490, 100));
+}
+
+TEST(States, FireBurnsOnWithoutTheReleasersAttack) {
+    Effect fire = onFoes(Type::FireHarm, 40);
+    fire.nInterval = 2;
+    LiveBattle live(withSkills({fire}));
+    live.step().cast(kHero, kSkill);
+    EXPECT_EQ(live.step(2).effects, "2_21_2_-40_10_1_1_20_0;2_21_0_0_10_1_1_0_0;");
+    EXPECT_EQ(live.step(4).troops(kFoe), 1000 - 140 - 40);
+}
+
+TEST(States, StackFourDeepAndTheTwentyFirstActsForGood) {
+    const Effect stacking{.nEffectID = 51, .nFunID = Type::Attack, .nFixedValue = 1, .nStackable = 1};
+    LiveBattle live(withSkills(std::vector(5, stacking), std::vector(17, onSelf(Type::Attack, 10))));
+    live.step().cast(kHero, kSkill);
+    EXPECT_THAT(stateIDs(live.unit(kHero)), ElementsAre(51, 511, 512, 513));
+    live.cast(kHero, kOtherSkill);
+    EXPECT_EQ(live.step(6).unit(kHero).stCurAttr.nAttack, 110);
+    EXPECT_THAT(stateIDs(live.unit(kHero)), ElementsAre());
+}
+
+TEST(States, CleansingSparesTheDebuffsOfActiveSkillsUnlessItNamesTheirType) {
+    Effect weakness = debuff(onFoes(Type::Attack, -30));
+    weakness.nDuration = 50;
+    for (const Type cure : {Type::Cleanse, Type::ClearDefenceDebuffs, Type::ClearAttackDebuffs}) {
+        LiveBattle live(withSkills({weakness}, {onSelf(cure)}));
+        live.step().cast(kHero, kSkill);
+        live.cast(kFoe, kOtherSkill);
+        EXPECT_EQ(live.step(2).unit(kFoe).stCurAttr.nAttack, cure == Type::ClearAttackDebuffs ? 100 : 70);
+    }
+}
+
+TEST(States, APassiveStateActsOnceAndNeverRunsOut) {
+    LiveBattle live(standoff());
+    CMagicStateManage& states = live.step().unit(kHero).oMagicStateManage;
+    const Effect banner{.nEffectID = 5, .nFunID = Type::Attack, .nLevelAdd = 2, .nFixedValue = 10};
+    EXPECT_EQ(states.AddMagicPassvieEffectStates(banner), StateResult::Applied);
+    EXPECT_EQ(states.AddMagicPassvieEffectStates(banner), StateResult::Nothing);
+    EXPECT_EQ(live.step(5).unit(kHero).stCurAttr.nAttack, 112);
+
+    Effect held = states.mapPassiveState.at(5);
+    EXPECT_EQ(states.DoPassvieState(held, StateMode::Probe), StateResult::Probed);
+    states.CheckDoPassvieStateRet(states.DoPassvieState(held, StateMode::Cancel), held);
+    EXPECT_TRUE(states.mapPassiveState.empty());
+    EXPECT_EQ(live.step().unit(kHero).stCurAttr.nAttack, 100);
+}
+
+TEST(SpecialEffects, MoveUnitsAbout) {
+    struct Case {
+        Type type;
+        Points heroCell, foeCell;
+    };
+    for (const Case test : {Case{Type::Befall, {21, 19}, {22, 20}},
+                            {Type::Traction, {20, 20}, {19, 19}},
+                            {Type::BeatBack, {20, 20}, {24, 20}}}) {
+        LiveBattle live(withSkills({onFoes(test.type)}));
+        live.step().cast(kHero, kSkill);
+        EXPECT_EQ(live.unit(kHero).cell(), test.heroCell);
+        EXPECT_EQ(live.unit(kFoe).cell(), test.foeCell);
+    }
+    LiveBattle live(withSkills({onFoes(Type::Taunt)}));
+    live.step().cast(kHero, kSkill);
+    EXPECT_EQ(live.unit(kFoe).nFollowUpID, kHero);
+}
+
+TEST(SpecialEffects, AngerIsSharedAndBackWaterHardensWithEachLoss) {
+    Effect backWater = onSelf(Type::BackWater, 1000);
+    backWater.nLinkFunID = Type::Defence;
+    builder::Battle battle = withSkills({onSelf(Type::AngerEqually)}, {backWater});
+    for (int32_t y = 1; y <= 3; ++y) post(battle, kPlayerSide, {5, y}).powerPoints = 300 * y;
+    LiveBattle live(battle);
+    EXPECT_EQ(live.step().cast(kHero, kSkill),
+              "1_2_0_0_10_1_3_333_0;1_3_0_0_10_1_3_333_0;1_4_0_0_10_1_3_100_0;1_1_0_0_10_1_0_0_0;");
+
+    live.cast(kHero, kOtherSkill);
+    live.hit(kFoe, kHero);
+    EXPECT_EQ(live.step(6).unit(kHero).stCurAttr.nDefence, 50);
+}
+
+TEST(SpecialEffects, ARevivalWorksOnceAndDeniesTheKillButNotTheBloodRitual) {
+    builder::Battle battle = withSkills({onFoes(Type::Revive, 2000), onSelf(Type::BloodRitual, 0, 1000)});
+    hero(battle).attack = 5000;
+    hero(battle).troops = 500;
+    LiveBattle live(battle);
+    live.step().cast(kHero, kSkill);
+    live.hit(kHero, kFoe);
+    EXPECT_EQ(CFightLog::getMe().GetSkillEffectData(),
+              "2_1_2_100_0_1_0_0_0;3_21_2_-1000_0_1_0_1000_100;2_21_2_1000_0_21_0_0_0;");
+    live.hit(kHero, kFoe);
+    EXPECT_THAT(CFightLog::getMe().GetSkillEffectData(), HasSubstr("4_21_0_0_0_1_0_0_300;"));
+}
+
+TEST(SpecialEffects, HandedOverDebuffsTakeBackOnlyWhatTheyAdded) {
+    LiveBattle live(
+        withSkills({debuff(onSelf(Type::Attack, -30)), onSelf(Type::Defence, 9)}, {onFoes(Type::StateTransition)}));
+    live.step().cast(kHero, kSkill);
+    live.cast(kHero, kOtherSkill);
+    EXPECT_EQ(live.unit(kFoe).stCurAttr.nAttack, 70);
+    EXPECT_EQ(live.unit(kFoe).stCurAttr.nDefence, 0);
+    EXPECT_EQ(live.step(6).unit(kFoe).stCurAttr.nAttack, 100);
+}
+
+TEST(SpecialEffects, ANestedUseLeavesTheOuterOneItsTargets) {
+    LiveBattle live(withSkills({naming(kOtherSkill, onSelf(Type::Induce)), onFoes(Type::CommonHarm, 1)},
+                               {onFoes(Type::Lonely, 5)}));
+    live.step().cast(kHero, kSkill);
+    EXPECT_EQ(live.troops(kFoe), 1000 - 10 - 101);
+}
+
+TEST(SpecialEffects, ACastOnDeathThatHarmsItsCasterIsCastOnce) {
+    LiveBattle live(withSkills({naming(kOtherSkill, onFoes(Type::CastOnDeath))},
+                               {onSelf(Type::TroopsOverTime, -1), onFoes(Type::PowerPoints, 7)}));
+    live.step().cast(kHero, kSkill);
+    live.unit(kHero).DoDeductHarm(live.unit(kFoe), -1000);
+    EXPECT_EQ(occurrences(CFightLog::getMe().GetSkillEffectData(), "4_21_"), 2) << "its own blow and the hero's";
+    EXPECT_EQ(live.unit(kHero).stBaseAttr.nPowerPoint, 307);
+}
+
+}  // namespace
