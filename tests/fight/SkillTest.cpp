@@ -313,4 +313,90 @@ TEST(SpecialEffects, ACastOnDeathThatHarmsItsCasterIsCastOnce) {
     EXPECT_EQ(live.unit(kHero).stBaseAttr.nPowerPoint, 307);
 }
 
+TEST(SpecialEffects, AReboundThatKillsMeetsTheRatingThatTheDeathLeft) {
+    LiveBattle live(withSkills({onFoes(Type::Rebound, 1000), naming(kOtherSkill, onSelf(Type::CastOnDeath))},
+                               {onFoes(Type::Rebound, 0, 5000)}));
+    live.step().cast(kHero, kSkill);
+    live.hit(kHero, kFoe);
+    EXPECT_EQ(occurrences(CFightLog::getMe().GetSkillEffectData(), "4_1_0_0_0_21_"), 2);
+}
+
+TEST(SpecialEffects, UnitsThatKillAndReviveOneAnotherComeToAnEnd) {
+    // Whoever falls kills every enemy three times over and rises again: each death brings a tree of others.
+    std::vector<Effect> lastSkill(3, onFoes(Type::TroopsOverTime, -1000));
+    lastSkill.push_back(onSelf(Type::Revive, 1000));
+    // On a unit that is full of states nothing is stored, so nothing is ever refused for being there already.
+    const std::vector fullLoad(CMagicStateManage::kMaxStates, naming(kOtherSkill, onSelf(Type::CastOnDeath)));
+    builder::Battle battle = withSkills(fullLoad, lastSkill);
+    for (int32_t y = 1; y < kMaxGeneralsPerSide; ++y) {
+        for (const int side : kSidesInTurnOrder) post(battle, side, {10 + side, y});
+    }
+    LiveBattle live(battle);
+    live.step();
+    for (int32_t i = 0; i < kMaxGeneralsPerSide; ++i) {
+        live.cast(kHero + i, kSkill);
+        live.cast(kFoe + i, kSkill);
+    }
+    live.unit(kHero).DoDeductHarm(live.unit(kFoe), -1000);
+    EXPECT_FALSE(live.manager().allowChainedSkill());
+}
+
+// Each expected value below differs from what the other precision, or another order of the steps, would give.
+
+TEST(Precision, SharesAreSingleButForBloodSucking) {
+    // The hero, at 10000 of 100000 troops, deals 10000 to a foe of 10000.
+    struct Case {
+        Effect effect;
+        int32_t heroTroops, foeTroops;
+    };
+    const Case cases[] = {
+        {onFoes(Type::Rebound, 0, 3900), 10000 - 3899, 0},
+        {onFoes(Type::Revive, 0, 3900), 10000, 3899},
+        {onSelf(Type::BloodRitual, 0, 5300), 10000 + 52999, 0},
+        {onSelf(Type::TroopsOverTime, 0, -3900), 10000 - 3899, 0},
+        {onSelf(Type::SuckBlood, 0, 5700), 10000 + 5699, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.effect.nFunID));
+        builder::Battle battle = withSkills({test.effect});
+        hero(battle).attack = 20000;
+        hero(battle).maxTroops = 100000;
+        hero(battle).troops = foe(battle).troops = foe(battle).maxTroops = 10000;
+        LiveBattle live(battle);
+        live.step().cast(kHero, kSkill);
+        live.hit(kHero, kFoe);
+        EXPECT_EQ(live.troops(kHero), test.heroTroops);
+        EXPECT_EQ(live.troops(kFoe), test.foeTroops);
+    }
+}
+
+TEST(Precision, SkillDamageAndTheVictimsPowerAreSingle) {
+    builder::Battle battle = withSkills({onFoes(Type::SkillHarmTaken, 0, 600)}, {onFoes(Type::StrikeWeak, 50200)});
+    foe(battle).defence = 25;
+    foe(battle).troops = foe(battle).maxTroops = 100000;
+    LiveBattle live(battle);
+    live.step().cast(kHero, kSkill);
+    EXPECT_EQ(live.unit(kHero).SkillHarmCalculate(live.unit(kFoe), 9900, HarmFormula::Use), 8479);
+    EXPECT_EQ(live.unit(kHero).SkillHarmCalculate(live.unit(kFoe), 10000, HarmFormula::Tick), 10599);
+    live.cast(kHero, kOtherSkill);
+    EXPECT_EQ(live.unit(kFoe).stCurAttr.nPowerPoint, 250);
+}
+
+TEST(Precision, AKnockOutRightOnItsThresholdGoesBySingleRounding) {
+    for (const auto& [threshold, troopsLeft] : {std::pair{700, 0}, {900, 900}}) {
+        builder::Battle battle = withSkills({onFoes(Type::KnockOut, 0, threshold)});
+        foe(battle).maxTroops = 10000;
+        foe(battle).troops = threshold;
+        LiveBattle live(battle);
+        live.step().cast(kHero, kSkill);
+        EXPECT_EQ(live.troops(kFoe), troopsLeft) << threshold;
+    }
+}
+
+TEST(Precision, ABuffWrapsInItsFixedPartAndSaturatesInItsRating) {
+    EXPECT_EQ(CGeneralObj::SkillHurtCalculate(20'000'001, {0, 5000}), 30'000'001);
+    EXPECT_EQ(CGeneralObj::SkillHurtCalculate(INT32_MAX, {1, 0}), INT32_MIN);
+    EXPECT_EQ(CGeneralObj::SkillHurtCalculate(INT32_MAX, {0, 5000}), INT32_MAX);
+}
+
 }  // namespace
