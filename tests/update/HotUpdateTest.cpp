@@ -7,18 +7,19 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserSettings.h"
+#include "server/Zip.h"
 #include "support/Game.h"
 #include "support/HostProcess.h"
 #include "support/LoopbackServer.h"
 #include "update/SelfSignedServer.h"
-#include "update/Zip.h"
+#include "update/Tampered.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using sample::zip;
 using support::LoopbackServer;
-using support::zip;
 
 /// `check` starts a channel. Outcomes collect in `outcomes`; the global `hook`, if any, runs inside every report.
 constexpr const char* kScript = R"(

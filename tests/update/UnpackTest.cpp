@@ -6,15 +6,16 @@
 #include "LuaCustom/update/UpdatePackage.h"
 #include "LuaCustom/update/VersionFile.h"
 #include "engine/files/FileUtils.h"
+#include "server/Zip.h"
 #include "support/Sandbox.h"
-#include "update/Zip.h"
+#include "update/Tampered.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using sample::zip;
 using support::tampered;
-using support::zip;
 using testing::UnorderedElementsAre;
 
 TEST(VersionFile, SplitsAtTheFirstBar) {

@@ -1,4 +1,4 @@
-#include "update/Zip.h"
+#include "server/Zip.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -8,11 +8,20 @@
 
 #include "engine/files/FileUtils.h"
 
-namespace support {
+namespace sample {
 
 std::string zip(const std::vector<ZipEntry>& entries) {
+<<<<<<< HEAD:tests/update/Zip.cpp
     std::string path = std::filesystem::temp_directory_path() / "warcore-zip-XXXXXX";
     close(mkstemp(path.data()));
+=======
+    std::error_code ignored;
+    std::string path = std::filesystem::temp_directory_path(ignored) / "warcore-zip-XXXXXX";
+    const int file = mkstemp(path.data());
+    if (file < 0) return {};
+    close(file);
+
+>>>>>>> 8e8daf5 (Add the sample's scripts and its stand-in server):sample/server/Zip.cpp
     zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
     for (const ZipEntry& entry : entries) {
         zipOpenNewFileInZip(archive, entry.name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
@@ -20,14 +29,9 @@ std::string zip(const std::vector<ZipEntry>& entries) {
         zipWriteInFileInZip(archive, entry.content.data(), static_cast<unsigned>(entry.content.size()));
         zipCloseFileInZip(archive);
     }
-    zipClose(archive, nullptr);
-    std::string bytes = engine::readFileAt(path).value();
+    std::string bytes = zipClose(archive, nullptr) == ZIP_OK ? engine::readFileAt(path).value_or("") : "";
     std::remove(path.c_str());
     return bytes;
 }
 
-std::string tampered(std::string bytes, const std::string& from, const std::string& to) {
-    return bytes.replace(bytes.find(from), from.size(), to);
-}
-
-}  // namespace support
+}  // namespace sample
