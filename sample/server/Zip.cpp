@@ -11,17 +11,12 @@
 namespace sample {
 
 std::string zip(const std::vector<ZipEntry>& entries) {
-<<<<<<< HEAD:tests/update/Zip.cpp
-    std::string path = std::filesystem::temp_directory_path() / "warcore-zip-XXXXXX";
-    close(mkstemp(path.data()));
-=======
     std::error_code ignored;
     std::string path = std::filesystem::temp_directory_path(ignored) / "warcore-zip-XXXXXX";
     const int file = mkstemp(path.data());
     if (file < 0) return {};
     close(file);
 
->>>>>>> 8e8daf5 (Add the sample's scripts and its stand-in server):sample/server/Zip.cpp
     zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
     for (const ZipEntry& entry : entries) {
         zipOpenNewFileInZip(archive, entry.name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,

@@ -6,20 +6,20 @@
 
 #include "Fuzz.h"
 #include "LuaCustom/update/UpdatePackage.h"
+#include "server/Zip.h"
 #include "support/Sandbox.h"
-#include "update/Zip.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::string archiveOf(std::string_view list) {
-    std::vector<support::ZipEntry> entries;
+    std::vector<sample::ZipEntry> entries;
     for (const std::string& entry : fuzz::split(list, fuzz::kPartEnd)) {
         const size_t nameEnd = entry.find('\n');
         entries.push_back({entry.substr(0, nameEnd), entry.substr(nameEnd + 1), entry.size() % 2 == 0});
     }
-    return support::zip(entries);
+    return sample::zip(entries);
 }
 
 }  // namespace
