@@ -90,12 +90,16 @@ Image fromGreyAndAlpha(const SDL_Surface& source) {
     return image;
 }
 
-std::optional<Image> decodeWithSdl(std::string_view bytes, const char* type) {
+/// Takes the decoder itself: SDL_image's general loader goes by its own look at the bytes, whatever type it is told,
+/// and knows many formats whose size nobody has checked.
+std::optional<Image> decodeWithSdl(std::string_view bytes, SDL_Surface* (*decoder)(SDL_RWops*)) {
     // Loading the codecs is the one part of SDL_image that is not safe from two threads at once.
     static std::mutex mutex;
     const std::lock_guard lock(mutex);
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
-    const Surface source(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, type));
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const Surface source(decoder(stream.get()));
     if (!source) return std::nullopt;
     if (source->format->BytesPerPixel == 2) return fromGreyAndAlpha(*source);
 
@@ -135,10 +139,10 @@ Image Image::blank(int width, int height) {
 std::optional<Image> Image::decode(std::string_view bytes) {
     std::optional<Image> image;
     if (isSanePng(bytes)) {
-        image = decodeWithSdl(bytes, "PNG");
+        image = decodeWithSdl(bytes, IMG_LoadPNG_RW);
         if (image) premultiply(*image);
     } else if (isSaneJpeg(bytes)) {
-        image = decodeWithSdl(bytes, "JPG");
+        image = decodeWithSdl(bytes, IMG_LoadJPG_RW);
     } else if (isCompressedPvr(bytes)) {
         image = decodeCompressedPvr(bytes);
         if (image) image->isPremultiplied = pvrIsPremultiplied;

@@ -83,6 +83,10 @@ TEST(Image, PremultipliesAPngAndRefusesDamagedFiles) {
     }
 }
 
+TEST(Image, RefusesAnotherFormatBehindTheStartOfAJpeg) {
+    EXPECT_FALSE(Image::decode("\xff\xd8\xff\xc0\xff\xff\x08\1\1\1\1<svg width='5000' height='1'></svg>"));
+}
+
 TEST(Image, RefusesAPngThatIsCutShortAnywhere) {
     const support::Sandbox sandbox;
     const std::string path = sandbox.data() + "a.png";
