@@ -19,7 +19,7 @@ using support::tampered;
 using testing::UnorderedElementsAre;
 
 TEST(VersionFile, SplitsAtTheFirstBar) {
-    const std::tuple<const char*, const char*, float> cases[] = {
+    const std::tuple<std::string, const char*, float> cases[] = {
         {"1.0.3|20480.75", "1.0.3", 20480},
         {"1.0.3", "1.0.3", 0},
         {"7|12\r\n", "7", 12},
@@ -27,6 +27,7 @@ TEST(VersionFile, SplitsAtTheFirstBar) {
         {"|3", "", 3},
         {"2|", "2", 0},
         {"2|nan", "2", 0},
+        {std::string("2\0x|3", 5), "2", 3},
     };
     for (const auto& [text, version, size] : cases) {
         EXPECT_EQ(VersionFile::parse(text).version, version) << text;
