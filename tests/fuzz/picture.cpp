@@ -48,5 +48,8 @@ std::vector<std::string> fuzz::seeds() {
 }
 
 void fuzz::mutate(std::string& input, Random& random) {
+    // The decoders report no coverage, so left to itself the corpus would keep few pictures that get far into them.
+    static const std::vector<std::string> sound = seeds();
+    if (random() % 2 == 0) input = random() % 4 == 0 ? sound.front() : sound[random() % sound.size()];
     mutateBytes(input, random);
 }
