@@ -41,6 +41,7 @@ FightingLayer::FightingLayer()
 
 FightingLayer::~FightingLayer() {
     FightingLayer::cleanup();
+    Scheduler::main().setTimeScale(1);  // Whatever the scripts have set for the battle.
     TextureCache::getInstance()->removeAll();
 }
 

@@ -150,8 +150,8 @@ void FightingLayer::setFightingIsOver(Phalanx* lastToFall) {
 }
 
 void FightingLayer::stopAndSendResult() {
-    m_wantsSlowMotion = false;
-    updateSlowMotion();
+    m_wantsSlowMotion = m_isSlowMotion = false;
+    engine::Scheduler::main().setTimeScale(1);
     for (Phalanx* troop : troops()) {
         if (!troop->isDead()) troop->fightOver();
     }

@@ -134,9 +134,10 @@ TEST_F(BattleMischief, RemovalWhileThePictureIsDecodedSendsNothingMore) {
     game.run("open('replay.xml')");
     const WeakRef<FightingLayer> battle(layer());
     ASSERT_TRUE(game.stepUntil("count[15] == 1"));
-    game.run("layer:removeFromParent()");
+    game.run("Director:getInstance():getScheduler():setTimeScale(3); layer:removeFromParent()");
     game.step();
     EXPECT_EQ(battle.get(), nullptr);
+    EXPECT_EQ(worldTimeScale(), 1);
 
     game.run("open('replay.xml')");
     awaitCountdown();
