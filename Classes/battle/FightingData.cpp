@@ -86,34 +86,34 @@ void FightingData::finishFrame(std::string_view effectText) {
 }
 
 void FightingData::initTeamIdPalyerIdType() {
-    if (!m_Teams.empty()) return;
+    if (!m_TeamPlayer.empty()) return;
     for (const ArmyInfo& army : m_Armies) {
-        m_Teams[army.id] = {army.playerID, UnitConfig::getInstance()->getItemUnit(army.type).isBuilding};
+        m_TeamPlayer[army.id] = army.playerID;
+        m_TeamKind[army.id] = UnitConfig::getInstance()->getItemUnit(army.type).isBuilding;
     }
 }
 
 void FightingData::initBattleData() {
-    if (m_Teams.empty()) return;
+    if (m_TeamPlayer.empty()) return;
     LOG_INFO("_ItemBattleFrame.frameIndex = %d , m_AllFrameNumber = %d", _ItemBattleFrame.frameIndex, m_AllFrameNumber);
     if (_ItemBattleFrame.frameIndex >= m_AllFrameNumber) m_OverByFrames = true;
 
-    bool playerStands = false;
-    bool enemyStands = false;
-    for (const BattleTeamInfo& info : _ItemBattleFrame.teams) {
-        const auto found = m_Teams.find(info.teamID);
-        if (found == m_Teams.end()) continue;
-        const auto [player, kind] = found->second;
-        if (player != kPlayerFaction && player != kEnemyFaction) continue;
-
-        if (kind == UnitKind::kMainCity && info.total <= 0) m_KeyLost = true;
-        if (kind == UnitKind::kFieldTroop && info.total > 0)
-            (player == kPlayerFaction ? playerStands : enemyStands) = true;
-    }
-    m_SideNoTroops = !playerStands || !enemyStands;
+    const auto hasTeam = [this](int32_t player, int32_t kind, bool standing) {
+        return std::ranges::any_of(_ItemBattleFrame.teams, [&](const BattleTeamInfo& team) {
+            const auto owner = m_TeamPlayer.find(team.teamID);
+            return owner != m_TeamPlayer.end() && owner->second == player && m_TeamKind.at(team.teamID) == kind &&
+                   (team.total > 0) == standing;
+        });
+    };
+    m_Side1NoTroops = !hasTeam(kPlayerFaction, UnitKind::kFieldTroop, true);
+    m_Side2NoTroops = !hasTeam(kEnemyFaction, UnitKind::kFieldTroop, true);
+    m_Side1KeyLost |= hasTeam(kPlayerFaction, UnitKind::kMainCity, false);
+    m_Side2KeyLost |= hasTeam(kEnemyFaction, UnitKind::kMainCity, false);
 }
 
 bool FightingData::isOver() const {
-    return m_IsReplay ? m_OverByFrames || m_KeyLost || m_SideNoTroops : simulation().CheckFightIsOver();
+    if (!m_IsReplay) return simulation().CheckFightIsOver();
+    return m_OverByFrames || m_Side1NoTroops || m_Side2NoTroops || m_Side1KeyLost || m_Side2KeyLost;
 }
 
 ArmyInfo FightingData::getArmyInfo(int32_t id) const {

@@ -46,12 +46,6 @@ public:
     int32_t m_MapId = 0;
 
 private:
-    /// What the end of a replay is judged by.
-    struct Team {
-        int32_t player = 0;
-        int32_t kind = 0;
-    };
-
     void loadReplayFrame();
     void stepSimulation();
     void beginFrame();
@@ -78,8 +72,12 @@ private:
     BattleFrame _ItemBattleFrame;
     SkillBuffFrame m_SkillBuffFrame;
 
-    std::map<int32_t, Team> m_Teams;
+    // What the end of a replay is judged by. Both maps hold the same team ids.
+    std::map<int32_t, int32_t> m_TeamPlayer;
+    std::map<int32_t, int32_t> m_TeamKind;
     bool m_OverByFrames = false;
-    bool m_KeyLost = false;       ///< A main city has fallen, in this frame or an earlier one.
-    bool m_SideNoTroops = false;  ///< A side has no field troop standing in this frame.
+    bool m_Side1NoTroops = false;  ///< This and the next: no field troop stands in this frame.
+    bool m_Side2NoTroops = false;
+    bool m_Side1KeyLost = false;  ///< This and the next: the main city has fallen, now or earlier.
+    bool m_Side2KeyLost = false;
 };

@@ -47,11 +47,11 @@ float centreOnGrid(size_t cell, int32_t quarter) {
 }
 
 void stampPoint(OverlayBits& bits, size_t tile, Point_INT point) {
-    static const Stamp stamp = makeStamp();
+    static const Stamp stampOffsets = makeStamp();
     const Point onGrid{centreOnGrid(tile % kGridColumns, point.y), -centreOnGrid(tile / kGridColumns, point.x)};
     const Point turned = onGrid.rotated(-kTurn);
     const Point centre{turned.x + kOrigin.x, -(turned.y * kSquash + kOrigin.y)};
-    for (const Point offset : stamp) {
+    for (const Point offset : stampOffsets) {
         // This projection swaps the grid's axes, so it counts columns from the right.
         const int fromRight = engine::truncate(centre.x + offset.x);
         const int row = engine::truncate(centre.y + offset.y);
