@@ -129,6 +129,20 @@ TEST_F(BattleLoop, EachKindOfEffectReachesItsTroop) {
               "1 1 2 -1 55 21 6");
 }
 
+TEST_F(BattleLoop, ASkillsHitCountsOnceThoughItIsRecordedTwice) {
+    Replay replay = skirmish();
+    const std::string hitOn1 = "1_1_2_-30_55_21_0_0_0;";
+    const std::string hitOn2 = "1_2_2_-30_55_21_0_0_0;";
+    replay.addFrame(hitOn1 + hitOn1 + hitOn2 + hitOn2 + hitOn2 + hitOn2 + "1_3_2_-30_55_21_0_0_0;");
+    start(replay);
+    game.step(kBattleFrame);
+
+    EXPECT_EQ(troop(1).getBlood(), 70);
+    EXPECT_EQ(troop(2).getBlood(), 40);
+    EXPECT_EQ(troop(3).getBlood(), 70);
+    EXPECT_EQ(game.number("#last[8][2]"), 7) << "the scripts hear every record";
+}
+
 TEST_F(BattleLoop, TheEndIsShownSlowlyOnTheCityThatFell) {
     Replay replay = skirmish();
     replay.addTeam(22, 2600, 2600, kCity);
