@@ -25,9 +25,13 @@ return function(skill, action, caster, targets)
     end
     local animation = animationOf(effect)
     local parent = effect.TypeNum == UNDER_THE_TROOPS and action:getBottomActionNode() or action
+    local shown = {} -- A target is listed once for every record about it.
     for _, target in ipairs(targets) do
-        local at = target:getPosition()
-        ui.place(parent, Sprite:create(), at.x, at.y):runAction(Animate:create(animation))
+        if not shown[target] then
+            local at = target:getPosition()
+            shown[target] = ui.place(parent, Sprite:create(), at.x, at.y)
+            shown[target]:runAction(Animate:create(animation))
+        end
     end
     local at = caster:getPosition()
     ui.label(action, at.x, at.y + 50, skill.szSkillName, 26, ui.GOLD):runAction(MoveBy:create(0.4, Point(0, 24)))

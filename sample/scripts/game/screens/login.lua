@@ -23,12 +23,12 @@ local function logIn(scene, name, onRefusal)
     end)
 end
 
-local function addNameField(panel, y, onEnter)
+local function addNameField(panel, y, onTyped)
     ui.box(panel, 0, y, 460, 60, ui.WHITE)
     local field = ui.place(panel, LuaTextField:textFieldWithPlaceHolder("Type your name", ui.FONT, 28), 0, y)
     field:setColor(ui.INK)
     field:registerLuaTextFieldScriptHandler(function(typed)
-        if typed == "\n" then onEnter() end
+        onTyped(typed)
         -- True swallows the text. What GBK cannot hold converts to nothing, and could not be sent.
         local onWire = u2a(field:getString() .. typed)
         return typed == "\n" or onWire == "" or #onWire > LONGEST_NAME
@@ -47,11 +47,13 @@ return function(scene)
     local hint = ui.label(panel, 0, -26, "", 20, ui.GOLD)
 
     local button
-    local field = addNameField(panel, 30, function() button:activate() end)
+    local field = addNameField(panel, 30, function(typed)
+        hint:setString("")
+        if typed == "\n" then button:activate() end
+    end)
     button = ui.button(panel, 0, -90, "Log in", function()
         local name = field:getString():match("^%s*(.-)%s*$")
         if name == "" then return hint:setString("A commander needs a name.") end
-        hint:setString("")
         button:setEnabled(false)
         logIn(scene, name, function()
             hint:setString("The server refuses this name.")
