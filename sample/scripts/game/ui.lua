@@ -21,6 +21,7 @@ ui.SIDE_COLORS = {ui.BLUE, ui.RED}
 -- For the sample to play itself, `ui.screen` names the screen, `ui.buttons` holds its buttons by their first captions,
 -- `ui.complaint` is the last failure shown, and `ui.onFrame`, if set, is called every frame.
 
+local PANEL_Y = 320 -- Leaves room for a title.
 local DIALOG_PRIORITY = -10 -- The lower a menu's priority, the earlier it is offered a touch.
 
 -- Replaces the running scene with the one that the module game.screens.<name> builds.
@@ -89,7 +90,7 @@ end
 
 -- What every screen but the battle has: the field behind, a title, and the panel that this returns.
 function ui.page(scene, title, width, height)
-    local x, y = ui.WIDTH / 2, ui.HEIGHT / 2 - 40
+    local x, y = ui.WIDTH / 2, PANEL_Y
     ui.picture(scene, x, y, "map/field.jpg", ui.WIDTH)
     ui.shade(scene)
     ui.label(scene, x, y + height / 2 + 58, title, 60, ui.GOLD)
@@ -144,8 +145,8 @@ function ui.dialog(parent, title, text, choices)
     ui.shade(dialog)
     ui.area(dialog, ui.WIDTH / 2, ui.HEIGHT / 2, ui.WIDTH, ui.HEIGHT, function() end, DIALOG_PRIORITY)
 
-    local panel = ui.panel(dialog, ui.WIDTH / 2, ui.HEIGHT / 2, 600, 260)
-    ui.box(panel, 0, 0, 596, 256, ui.INK)
+    local panel = ui.panel(dialog, ui.WIDTH / 2, PANEL_Y, 660, 260)
+    ui.box(panel, 0, 0, 658, 258, ui.INK)
     ui.label(panel, 0, 78, title, 36, ui.GOLD)
     ui.label(panel, 0, 20, text, 22)
     for index, choice in ipairs(choices) do

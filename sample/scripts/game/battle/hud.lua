@@ -61,7 +61,7 @@ local function addControls(view)
 end
 
 local function countDown(parent, onDone)
-    local label = ui.label(parent, ui.WIDTH / 2, ui.HEIGHT / 2 + 100, "", 96, ui.GOLD)
+    local label = ui.label(parent, ui.WIDTH / 2, 580, "", 96, ui.GOLD)
     local steps = {}
     for _, text in ipairs(COUNTDOWN) do
         table.insert(steps, Call:create(function() label:setString(text) end))
