@@ -14,6 +14,12 @@ int passProgress(void* context, curl_off_t total, curl_off_t received, curl_off_
     return (*static_cast<HttpTransfer::ProgressListener*>(context))(received, total) ? 0 : 1;
 }
 
+/// When a reused connection dies without a reply, libcurl sends the request again on a new one and tells nobody. The
+/// server may have carried out the first, a purchase perhaps, so whether to repeat it is for the caller to say.
+int allowFirstAttempt(void* attempts, char* /*peer*/, char* /*local*/, int /*peerPort*/, int /*localPort*/) {
+    return ++*static_cast<int*>(attempts) == 1 ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+}
+
 bool isSuccessStatus(long status) {
     return status >= 200 && status <= 299;
 }
@@ -66,6 +72,8 @@ void HttpTransfer::setPostBody(std::string body) {
     curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, postHeaders_);
     curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody_.size()));
     curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, postBody_.data());
+    curl_easy_setopt(handle_, CURLOPT_PREREQFUNCTION, allowFirstAttempt);
+    curl_easy_setopt(handle_, CURLOPT_PREREQDATA, &postAttempts_);
 }
 
 void HttpTransfer::setProgressListener(ProgressListener listener) {
@@ -74,10 +82,12 @@ void HttpTransfer::setProgressListener(ProgressListener listener) {
 }
 
 HttpOutcome HttpTransfer::perform() {
+    postAttempts_ = 0;
     return outcome(curl_easy_perform(handle_));
 }
 
 HttpOutcome HttpTransfer::outcome(int resultCode) const {
+    if (postAttempts_ > 1) resultCode = CURLE_GOT_NOTHING;
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
 

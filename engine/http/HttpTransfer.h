@@ -42,6 +42,7 @@ public:
     void setUrl(const std::string& url);
     /// Zero stands for libcurl's own limit.
     void setConnectTimeout(std::chrono::seconds timeout);
+    /// A POST goes out once: when its connection dies, the exchange fails.
     void setPostBody(std::string body);
     /// Without a sink the body is dropped. The body of a reply whose status is not 2xx reaches the sink too.
     void setBodySink(BodySink sink) { sink_ = std::move(sink); }
@@ -62,6 +63,7 @@ private:
     void* handle_;
     curl_slist* postHeaders_ = nullptr;
     std::string postBody_;
+    int postAttempts_ = 0;  ///< Of the current exchange.
     BodySink sink_;
     ProgressListener progress_;
 };

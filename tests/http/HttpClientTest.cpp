@@ -56,6 +56,19 @@ TEST(HttpClient, SucceedsOnlyWithAWhole2xxReply) {
     EXPECT_EQ(refused.status, 0);
 }
 
+TEST(HttpClient, NeverRepeatsAPostByItself) {
+    LoopbackServer server;
+    server.serve("/", "bought");
+    ASSERT_TRUE(post(server.url()).succeeded);
+
+    server.enqueue({.body = "bought", .dropped = true});
+    const HttpResponse dropped = post(server.url());
+    EXPECT_FALSE(dropped.succeeded);
+    EXPECT_EQ(dropped.status, 0);
+    EXPECT_EQ(server.requests().size(), 2U);
+    EXPECT_EQ(post(server.url()).body, "bought");
+}
+
 TEST(HttpClient, ResetDropsTheExchangeInFlight) {
     LoopbackServer server;
     server.serve("/", "answer");

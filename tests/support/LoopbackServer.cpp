@@ -18,6 +18,16 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
 
+/// The server library keeps its sockets to itself, so the connection is found by its peer.
+void dropConnectionFrom(int clientPort) {
+    for (int descriptor = 0; descriptor < FD_SETSIZE; ++descriptor) {
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0) continue;
+        if (peer.sin_family == AF_INET && ntohs(peer.sin_port) == clientPort) shutdown(descriptor, SHUT_RDWR);
+    }
+}
+
 void write(LoopbackServer::Reply reply, httplib::Response& response) {
     response.status = reply.status;
     if (reply.missingBytes == 0) return response.set_content(reply.body, kContentType);
@@ -97,7 +107,9 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     static std::once_flag initialised;
     std::call_once(initialised, initialiseServerLibrary);
     state_->listener.emplace([&state = *state_](const httplib::Request& request, httplib::Response& response) {
-        write(state.answer({request.method, request.path, request.body, request.remote_port}), response);
+        Reply reply = state.answer({request.method, request.path, request.body, request.remote_port});
+        if (reply.dropped) dropConnectionFrom(request.remote_port);
+        write(std::move(reply), response);
     });
 }
 

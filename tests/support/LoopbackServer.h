@@ -23,6 +23,8 @@ public:
         std::string body;
         /// Promises this many bytes more than the body has, then drops the connection.
         size_t missingBytes = 0;
+        /// Drops the connection without a byte of the reply.
+        bool dropped = false;
     };
 
     /// Runs on one of the server's threads.
