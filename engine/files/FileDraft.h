@@ -10,7 +10,7 @@ namespace engine {
 /// place holds either the old or the new content. A draft that is not committed is deleted. Any thread may use one.
 class FileDraft {
 public:
-    /// The two paths must be in one folder.
+    /// The two paths must be on one file system.
     FileDraft(std::string path, std::string draftPath);
     explicit FileDraft(const std::string& path) : FileDraft(path, path + ".new") {}
     FileDraft(const FileDraft&) = delete;

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "LuaCustom/update/UpdatePackage.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserSettings.h"
 #include "server/Zip.h"
@@ -210,6 +211,17 @@ TEST_F(HotUpdate, ARecordedPackageThatIsGoneIsFetchedAgain) {
     engine::UserSettings::getInstance()->setString("downloaded-version-codel_version", "1");
     publish("1");
     EXPECT_EQ(check(), "success");
+}
+
+TEST_F(HotUpdate, FindingNothingNewRemovesWhatAKilledRunHasLeft) {
+    publish("1");
+    ASSERT_EQ(check(), "success");
+    const std::string package = storage + "package-l_version.zip";
+    ASSERT_TRUE(engine::writeFileAtomically(package, packageOf("1")));
+    ASSERT_TRUE(engine::writeFileAtomically(draftPathFor(package, storage), "half"));
+    EXPECT_EQ(check(), "code 2");
+    EXPECT_EQ(std::distance(fs::directory_iterator(storage), {}), 1);
+    EXPECT_EQ(rules(), "rules 1");
 }
 
 TEST_F(HotUpdate, AnEmptyVersionNeverInstallsALeftoverPackage) {

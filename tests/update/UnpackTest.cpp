@@ -1,6 +1,8 @@
+#include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "LuaCustom/update/UpdatePackage.h"
@@ -93,6 +95,18 @@ TEST_F(Unpack, ADamagedEntryLeavesTheOldFile) {
         EXPECT_EQ(engine::readFileAt(storage + "f"), "old");
         EXPECT_THAT(written(), UnorderedElementsAre("f"));
     }
+}
+
+TEST_F(Unpack, AKillLeavesNoHalfFileAndNothingThatOutlastsTheNextPackage) {
+    const auto dieInTheMiddleOfAFile = [this] {
+        const rlimit limit{100'000, 100'000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        unpack(zip({{"a/"}, {"a/large", std::string(200'000, 'x')}}));
+    };
+    EXPECT_EXIT(dieInTheMiddleOfAFile(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(unpack(zip({{"f", "x"}})), UnpackResult::Done);
+    EXPECT_THAT(written(), UnorderedElementsAre("a", "f"));
 }
 
 }  // namespace

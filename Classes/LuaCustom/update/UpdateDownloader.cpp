@@ -69,6 +69,7 @@ bool UpdateDownloader::checkUpdate() {
         messenger_->post([this] { reportError(UpdateError::NoNewVersion); });
         LOG_INFO("there is not new version: %s", offered_.version.c_str());
         searchFolderFirst(storagePath_);
+        if (!worker_.joinable()) removeLeftovers();
         return false;
     }
     LOG_INFO("there is a new version: %s", offered_.version.c_str());
@@ -121,7 +122,7 @@ std::optional<UpdateError> UpdateDownloader::download(Job& job, const std::stop_
         LOG_ERROR("can not create file %s", packagePath().c_str());
         return UpdateError::CreateFile;
     };
-    engine::FileDraft file(packagePath());
+    engine::FileDraft file(packagePath(), draftPathFor(packagePath(), storagePath_));
     if (!file.isOpen()) return fileFailure();
 
     const auto transfer = std::move(job.transfer);
@@ -165,6 +166,12 @@ void UpdateDownloader::finishInstall(const std::string& version) {
         LOG_ERROR("can not remove downloaded zip file %s", packagePath().c_str());
     }
     if (delegate_) delegate_->onSuccess();
+}
+
+// Of a run that was killed just after it had recorded its version, or whose version has since been withdrawn.
+void UpdateDownloader::removeLeftovers() const {
+    std::remove(packagePath().c_str());
+    std::remove(draftPathFor(packagePath(), storagePath_).c_str());
 }
 
 void UpdateDownloader::reportError(UpdateError code) const {

@@ -57,6 +57,7 @@ private:
     std::unique_ptr<engine::HttpTransfer> makeTransfer() const;
     void recordDownloadedVersion(const std::string& version) const;
     void finishInstall(const std::string& version);
+    void removeLeftovers() const;
     void reportError(UpdateError code) const;
 
     // On the worker, which has its job to itself and otherwise reads only the constant members.

@@ -37,9 +37,7 @@ bool isFolder(const std::string& path) {
 class Unpacker {
 public:
     Unpacker(unzFile archive, const std::string& packagePath, std::string folder)
-        : archive_(archive),
-          folder_(std::move(folder)),
-          draftName_('.' + std::filesystem::path(packagePath).filename().string() + ".part") {}
+        : archive_(archive), folder_(std::move(folder)), draftPath_(draftPathFor(packagePath, folder_)) {}
 
     UnpackResult unpack(uint64_t entryCount) {
         for (uint64_t index = 0; index < entryCount; ++index) {
@@ -85,18 +83,14 @@ private:
             return UnpackResult::BadPackage;
         }
         const std::string path = folder_ + entry.name;
-        engine::FileDraft file(path, engine::pathBeside(path, draftName_));
-        if (!file.isOpen()) {
-            LOG_ERROR("can not open destination file %s", path.c_str());
-            return blameForUncreatable(path);
-        }
+        engine::FileDraft file(path, draftPath_);
         if (const int code = copyAndClose(entry, file); code != UNZ_OK) {
             LOG_ERROR("can not read zip file %s, error code is %d", entry.name.c_str(), code);
             return UnpackResult::BadPackage;
         }
         if (file.commit()) return UnpackResult::Done;
         LOG_ERROR("can not open destination file %s", path.c_str());
-        return UnpackResult::CannotWrite;
+        return blameForUncreatable(path);
     }
 
     /// Gives the archive's code; a failed write shows in the file.
@@ -119,10 +113,14 @@ private:
 
     unzFile archive_;
     std::string folder_;
-    std::string draftName_;  ///< After the package, since both channels may unpack into one folder at once.
+    std::string draftPath_;
 };
 
 }  // namespace
+
+std::string draftPathFor(const std::string& packagePath, const std::string& folder) {
+    return folder + '.' + std::filesystem::path(packagePath).filename().string() + ".part";
+}
 
 UnpackResult unpackPackage(const std::string& packagePath, const std::string& folder) {
     const std::unique_ptr<void, decltype(&unzClose)> archive(unzOpen64(packagePath.c_str()), unzClose);
