@@ -4,7 +4,6 @@
 #include <atomic>
 #include <limits>
 #include <memory>
-#include <mutex>
 
 #include <SDL_image.h>
 
@@ -94,8 +93,7 @@ Image fromGreyAndAlpha(const SDL_Surface& source) {
 /// and knows many formats whose size nobody has checked.
 std::optional<Image> decodeWithSdl(std::string_view bytes, SDL_Surface* (*decoder)(SDL_RWops*)) {
     // Loading the codecs is the one part of SDL_image that is not safe from two threads at once.
-    static std::mutex mutex;
-    const std::lock_guard lock(mutex);
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
