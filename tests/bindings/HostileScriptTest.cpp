@@ -68,12 +68,12 @@ TEST_F(HostileScriptTest, NoCallOfAnyBindingCrashes) {
 
 TEST_F(HostileScriptTest, NoCallInTheMiddleOfABattleCrashes) {
     constexpr int kFrames = 100;
-    engine::FileUtils::getInstance()->setSearchPaths({SAMPLE_RESOURCES});
-    const std::string input = engine::FileUtils::getInstance()->readFile("input.bin").value();
+    const std::string input = engine::readFileAt(SAMPLE_RESOURCES "/input.bin").value();
     static_fightDataByte.assign(input.begin(), input.end());
 
     for (const std::string patience : {"200", "30", "3"}) {
         for (const std::string replay : {"nil", "'File/battle_0.xml'"}) {
+            engine::FileUtils::getInstance()->setSearchPaths({SAMPLE_RESOURCES});
             game.run("openBattle(" + replay + ", " + patience + ")");
             ASSERT_TRUE(game.stepUntil("hasLoaded()"));
             for (int frame = 0; frame < kFrames && game.holds("select(2, pcall(driveBattle))"); ++frame) {

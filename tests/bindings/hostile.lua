@@ -122,6 +122,11 @@ function declare(package)
     end
 end
 
+local function keepTimeRunning(speed)
+    Director:getInstance():resume()
+    Director:getInstance():getScheduler():setTimeScale(speed)
+end
+
 function callSome(count)
     pcall(keep, SpriteFrameCache:getInstance():addSheet("{}") and SpriteFrameCache:getInstance():getFrame("a"))
     for _ = 1, count do
@@ -130,8 +135,7 @@ function callSome(count)
         if random(10) == 1 then getmetatable(newproxy(true)).__gc = function() pcall(callback) end end
     end
     if random(10) == 1 then collectgarbage() end
-    Director:getInstance():resume()
-    Director:getInstance():getScheduler():setTimeScale(pick{1, 1, 30})
+    keepTimeRunning(pick{1, 1, 30})
 end
 
 -- Also what no .pkg file declares: metamethods, accessors and the table `tolua`.
@@ -186,6 +190,7 @@ end
 -- Without a path the battle is live. One chance in `patience` to meddle is taken.
 function openBattle(replayPath, patience)
     calm, actions, temper, objects = true, {}, patience, {}
+    keepTimeRunning(1)
     hud = FightingLuaMenuLayer:create()
     for event = 0, FightingLuaMenuLayer.prepareReleaseSkill_Func do
         hud:registerFightScriptHandler(function()
@@ -210,8 +215,7 @@ function hasLoaded() return not calm end
 -- Also does what an honest script would, or the battle would soon stand still. False once the battle is gone.
 function driveBattle()
     pcall(meddle)
-    Director:getInstance():resume()
-    Director:getInstance():getScheduler():setTimeScale(pick{5, 30, 30})
+    keepTimeRunning(pick{5, 30, 30})
     if #actions > 0 then
         local action = table.remove(actions, random(#actions))
         action:skillActionStart()
