@@ -3,6 +3,7 @@
 
 #include "battle-builder/Battle.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Fuzz.h"
@@ -13,13 +14,18 @@ namespace {
 
 using Bytes = BattleFiles::Bytes;
 
-constexpr uint8_t kBattleCount = 16;
+constexpr unsigned kFightTypes = 9;
+constexpr unsigned kEffectTypes = 100;
 
 struct Choice {
     uint8_t battle;
-    /// Odd: the whole battle in one call, as a server checks it, with half of this as its type.
-    /// Even: frame by frame, with the player's orders.
+    uint8_t fightType;
+    /// Odd: the whole battle in one call, as a server checks it. Even: frame by frame, with the player's orders.
     uint8_t manner;
+    /// Unless 0, a type of effect that every skill gains, so that rare effects meet.
+    std::array<uint8_t, 3> effects;
+
+    FightType type() const { return static_cast<FightType>(fightType % kFightTypes); }
 };
 
 struct Edit {
@@ -34,12 +40,38 @@ struct Edit {
     int32_t value;
 };
 
-const BattleFiles& soundBattle(uint8_t number) {
-    static std::map<uint8_t, BattleFiles> battles;
+void addEffect(builder::Tables& tables, EffectType type) {
+    for (builder::Skill& skill : tables.skills) {
+        skill.effects.push_back(skill.effects.front());
+        skill.effects.back().nFunID = type;
+    }
+}
+
+/// The orders that a replayed battle brings in its input.
+std::vector<stOperatManage> operationsOf(const builder::Battle& battle) {
+    const int32_t firstMonster = battle.input.sides[kPlayerSide].generals.front().monster;
+    const int32_t skill = std::ranges::find(battle.tables.monsters, firstMonster, &builder::Monster::id)->skills[0];
+    return {{OperateKind::UseSkill, 1, 20, skill}, {OperateKind::Charge, 0, 30, 0}, {OperateKind::AutoSkill, 0, 40, 1}};
+}
+
+BattleFiles soundBattle(const Choice& choice) {
     constexpr int kArmySizes[] = {1, 2, 3, 5, 2};
-    BattleFiles& files = battles[number];
-    if (files.input.empty()) files = builder::randomBattle(number, kArmySizes[number % std::size(kArmySizes)]).files();
-    return files;
+    // Kept, since making the map would take as long as the fight.
+    static std::map<uint8_t, std::pair<builder::Battle, BattleFiles>> made;
+    auto& [battle, original] = made[choice.battle];
+    if (original.input.empty()) {
+        battle = builder::randomBattle(choice.battle, kArmySizes[choice.battle % std::size(kArmySizes)]);
+        battle.input.operations = operationsOf(battle);
+        original = battle.files();
+        battle.map = {};
+    }
+
+    builder::Tables tables = battle.tables;
+    for (const uint8_t effect : choice.effects) {
+        if (effect != 0) addEffect(tables, static_cast<EffectType>(effect % kEffectTypes));
+    }
+    battle.input.type = choice.type();
+    return {tables.files(), original.maps, battle.input.bytes(), original.orders};
 }
 
 Bytes& fileOf(BattleFiles& files, uint8_t number) {
@@ -111,25 +143,29 @@ void checkAsServer(CSupFightManager& manager, const Bytes& bytes, FightType type
 void fuzz::run(std::string_view input) {
     Choice choice{};
     if (!take(input, choice)) return;
-    BattleFiles files = soundBattle(choice.battle % kBattleCount);
+    BattleFiles files = soundBattle(choice);
     for (Edit edit{}; take(input, edit);) applyEdit(edit, fileOf(files, edit.file));
 
     BattleRunner runner(files);
-    if (choice.manner % 2 == 1) return checkAsServer(runner.manager(), files.input, FightType(choice.manner / 2));
+    if (choice.manner % 2 == 1) return checkAsServer(runner.manager(), files.input, choice.type());
     runner.fight([](std::string_view) {});
 }
 
 std::vector<std::string> fuzz::seeds() {
     std::vector<std::string> choices;
-    for (uint8_t battle = 0; battle < kBattleCount; ++battle) choices.push_back(bytesOf(Choice{battle, battle > 12}));
+    for (uint8_t type = 0; type < kFightTypes; ++type) choices.push_back(bytesOf(Choice{type, type, 0, {}}));
     return choices;
 }
 
 void fuzz::mutate(std::string& input, Random& random) {
     constexpr unsigned kMostNewEdits = 8;
-    constexpr unsigned kSmallNumbers = 64;
+    constexpr unsigned kSmallNumbers = kEffectTypes;
     constexpr unsigned kLandmarkBits = 12;
-    if (random() % 4 == 0) return mutateBytes(input, random);
+    if (random() % 8 == 0 || input.size() < sizeof(Choice)) return mutateBytes(input, random);
+    if (random() % 3 == 0) {
+        input[random() % sizeof(Choice)] = static_cast<char>(random());
+        return;
+    }
 
     // Often near the start of a file: that is where a map has its roads, ahead of thousands of tiles.
     for (auto count = 1 + random() % kMostNewEdits; count > 0; --count) {

@@ -43,7 +43,8 @@ std::vector<std::string> fuzz::seeds() {
             sheetOf(entry("frame", "string", "{{1,2},{3,4}}") + entry("rotated", "true", "") +
                     entry("offset", "string", "{1,-1}") + entry("sourceSize", "string", "{5,6}")),
             sheetOf(entry("textureRect", "string", "{{1, 2}, {3, 4}}") + entry("textureRotated", "false", "") +
-                    entry("spriteOffset", "string", "{1,-1}") + entry("spriteSourceSize", "string", "{5,6}"))};
+                    entry("aliases", "array", "<string>c</string>") + entry("spriteOffset", "string", "{1,-1}") +
+                    entry("spriteSourceSize", "string", "{5,6}"))};
 }
 
 void fuzz::mutate(std::string& input, Random& random) {

@@ -34,7 +34,7 @@ void lookUp(const BaseConfig& /*table*/, int /*key*/) {}
 
 void lookUp(const ActivityConfig& table, int key) {
     std::tm now{};
-    now.tm_wday = now.tm_hour = now.tm_min = 1;
+    now.tm_wday = now.tm_hour = 1;
     table.showActivityInfo(key, now);
 }
 
