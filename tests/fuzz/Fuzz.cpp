@@ -1,8 +1,11 @@
 #include "Fuzz.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -14,6 +17,18 @@ std::vector<std::string> fuzz::split(std::string_view text, char separator) {
         parts.emplace_back(text.substr(0, end));
     }
     return parts;
+}
+
+std::vector<std::string> fuzz::quotedWordsOf(const std::string& stem) {
+    const auto isNameLetter = [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; };
+    std::set<std::string> words;
+    const std::string path = PROJECT_FOLDER "/Classes/" + stem;
+    const std::string source = engine::readFileAt(path + ".h").value_or("") + engine::readFileAt(path + ".cpp").value();
+    for (const std::string& piece : split(source, '"')) {
+        if (std::ranges::all_of(piece, isNameLetter) && std::isalpha(piece[0])) words.insert(piece);
+    }
+    require(!words.empty(), "the source names attributes");
+    return {words.begin(), words.end()};
 }
 
 void fuzz::require(bool condition, const char* promise) {

@@ -33,6 +33,9 @@ int32_t extremeInteger(Random& random);
 inline constexpr char kPartEnd = '\f';
 std::vector<std::string> split(std::string_view text, char separator);
 
+/// The quoted words of "Classes/STEM.h" and ".cpp", among which are the names of the attributes that they read.
+std::vector<std::string> quotedWordsOf(const std::string& stem);
+
 /// Reports a broken promise as a finding.
 void require(bool condition, const char* promise);
 

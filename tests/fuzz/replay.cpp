@@ -73,6 +73,29 @@ std::array<BaseConfig*, 6> tables() {
             BaseMonsterConfig::getInstance(), VideoConfig::getInstance(),     WallConfig::getInstance()};
 }
 
+/// The source that reads each part of the input.
+constexpr const char* kReaders[] = {
+    "battle/FightingDataElements", "config/UnitConfig",  "config/FormationConfig", "config/EffectNumConfig",
+    "config/BaseMonsterConfig",    "config/VideoConfig", "config/WallConfig"};
+
+/// Gives most rows one value for one attribute, which may be one that the sample does not use.
+void setAttribute(std::string& xml, const std::string& name, fuzz::Random& random) {
+    std::string value = "1";
+    fuzz::mutateNumber(value, random);
+    const std::string opening = ' ' + name + "=\"";
+    std::string changed;
+    for (std::string& line : fuzz::split(xml, '\n')) {
+        if (line.ends_with("/>") && random() % 4 != 0) {
+            if (const size_t at = line.find(opening); at != line.npos) {
+                line.erase(at, line.find('"', at + opening.size()) + 1 - at);
+            }
+            line.insert(std::min(line.rfind('/'), line.size()), opening + value + '"');
+        }
+        if (!line.empty()) changed += line + '\n';
+    }
+    xml = changed;
+}
+
 void play(const std::string& path) {
     Director& director = *Director::getInstance();
     const Ref<FightingLayer> layer =
@@ -136,6 +159,10 @@ void fuzz::mutate(std::string& input, Random& random) {
     std::vector<std::string> parts = split(input, kPartEnd);
     for (auto count = 1 + random() % kMostChanges; count > 0; --count) {
         mutateNumber(parts[random() % 2 == 0 ? 0 : random() % parts.size()], random);
+    }
+    if (const size_t part = random() % parts.size(); part < std::size(kReaders)) {
+        const std::vector<std::string> names = quotedWordsOf(kReaders[part]);
+        setAttribute(parts[part], names[random() % names.size()], random);
     }
     if (random() % 4 == 0) mutateText(parts.front(), random);
     input.clear();

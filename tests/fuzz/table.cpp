@@ -1,8 +1,6 @@
 // An XML table: one byte that says which, then its text.
 
-#include <algorithm>
 #include <array>
-#include <set>
 
 #include "Fuzz.h"
 #include "config/ActivityConfig.h"
@@ -23,7 +21,6 @@
 #include "config/UnitConfig.h"
 #include "config/VideoConfig.h"
 #include "config/WallConfig.h"
-#include "engine/files/FileUtils.h"
 
 namespace {
 
@@ -82,18 +79,11 @@ constexpr TableKind kTables[] = {
 #undef TABLE
 // clang-format on
 
-/// One attribute for each quoted word of the table's source, which is where its attribute names are.
 std::string attributesOf(const TableKind& table, const std::string& value) {
-    const std::string path = std::string(PROJECT_FOLDER "/Classes/config/") + table.className + ".cpp";
-    std::set<std::string> names;
-    for (const std::string& piece : fuzz::split(engine::readFileAt(path).value(), '"')) {
-        if (!piece.empty() && std::ranges::all_of(piece, [](uint8_t c) { return std::isalnum(c) || c == '_'; }) &&
-            std::isalpha(piece.front())) {
-            names.insert(piece);
-        }
-    }
     std::string attributes;
-    for (const std::string& name : names) attributes += name + "='" + value + "'\n";
+    for (const std::string& name : fuzz::quotedWordsOf(std::string("config/") + table.className)) {
+        attributes += name + "='" + value + "'\n";
+    }
     return attributes;
 }
 
