@@ -165,7 +165,8 @@ local layer, hud, actions, temper
 heard, skillCount = {}, 0
 
 local function meddle()
-    if calm or depth > 2 or random(temper) > 1 then return end
+    -- The first battle is left in peace until its first skill, so that there surely is one.
+    if calm or skillCount == 0 or depth > 2 or random(temper) > 1 then return end
     local node = layer
     while not tolua.isnull(node) and node:getChildCount() > 0 and random(6) > 1 do
         node = node:getChild(random(node:getChildCount()))
