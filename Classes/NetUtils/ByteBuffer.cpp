@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "NetUtils/LittleEndian.h"
 #include "NetUtils/TextConvert.h"
+#include "engine/base/ByteOrder.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ ByteBuffer::ByteBuffer(std::string_view bytes) : storage_(bytes), capacity_(byte
 ByteBuffer::ByteBuffer(std::string_view bytes, int count) : ByteBuffer(bytes.substr(0, toSize(count))) {}
 
 void ByteBuffer::putInteger(uint64_t value, size_t width) {
-    putChars(toLittleEndian(value, width));
+    putChars(engine::toLittleEndian(value, width));
 }
 
 void ByteBuffer::putChars(std::string_view bytes) {
@@ -34,7 +34,7 @@ void ByteBuffer::putChars(std::string_view bytes, int count) {
 
 void ByteBuffer::putInt(int32_t value, int position) {
     if (position < 0 || position >= getLength()) return;
-    store(static_cast<size_t>(position), toLittleEndian(static_cast<uint32_t>(value), sizeof value));
+    store(static_cast<size_t>(position), engine::toLittleEndian(static_cast<uint32_t>(value), sizeof value));
 }
 
 std::string ByteBuffer::getString(int count) {
@@ -58,5 +58,5 @@ std::string_view ByteBuffer::take(size_t count) {
 }
 
 uint64_t ByteBuffer::getInteger(size_t width) {
-    return fromLittleEndian(take(width));
+    return engine::fromLittleEndian(take(width));
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "NetUtils/LittleEndian.h"
+#include "engine/base/ByteOrder.h"
 
 /// A cursor over received bytes, which it borrows. A read past the end gives nothing and fails the reader for good,
 /// so a caller reads on and asks `failed` once, before it keeps anything.
@@ -26,7 +26,7 @@ public:
         return taken;
     }
 
-    uint64_t takeInteger(size_t width) { return fromLittleEndian(take(width)); }
+    uint64_t takeInteger(size_t width) { return engine::fromLittleEndian(take(width)); }
 
     /// The signed 32-bit count before a list or a text. One below zero means none; one above the bytes left fails.
     size_t takeCount() {

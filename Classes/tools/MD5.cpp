@@ -4,9 +4,12 @@
 #include <bit>
 #include <fstream>
 
+#include "engine/base/ByteOrder.h"
+
 namespace {
 
 constexpr int kStepsPerRound = 16;
+constexpr size_t kWordSize = sizeof(uint32_t);
 constexpr size_t kStreamPiece = 1024;
 
 /// The integer part of 2^32 |sin(step + 1)|.
@@ -36,20 +39,11 @@ Mix mixOf(int step, uint32_t b, uint32_t c, uint32_t d) {
     }
 }
 
-uint32_t loadLittleEndian(const uint8_t* bytes) {
-    return bytes[0] | bytes[1] << 8U | bytes[2] << 16U | uint32_t{bytes[3]} << 24U;
-}
-
-template <class Word>
-void storeLittleEndian(Word word, uint8_t* bytes) {
-    for (size_t i = 0; i < sizeof word; ++i) bytes[i] = static_cast<uint8_t>(word >> (8 * i));
-}
-
 }  // namespace
 
 void MD5::update(const void* data, size_t size) {
     finished_ = false;
-    const auto* bytes = static_cast<const uint8_t*>(data);
+    const auto* bytes = static_cast<const char*>(data);
     while (size > 0) {
         const size_t pending = byteCount_ % kBlockSize;
         const size_t taken = std::min(size, kBlockSize - pending);
@@ -75,14 +69,15 @@ const uint8_t* MD5::digest() {
     if (finished_) return digest_.data();
     finished_ = true;
 
-    std::array<uint8_t, sizeof(uint64_t)> bitCount{};
-    storeLittleEndian(byteCount_ * 8, bitCount.data());
+    const std::string bitCount = engine::toLittleEndian(byteCount_ * CHAR_BIT, sizeof byteCount_);
     constexpr std::array<uint8_t, kBlockSize> kPadding{0x80};
 
     MD5 closing = *this;
     closing.update(kPadding.data(), kBlockSize - (byteCount_ + bitCount.size()) % kBlockSize);
-    closing.update(bitCount.data(), bitCount.size());
-    for (size_t i = 0; i < words_.size(); ++i) storeLittleEndian(closing.words_[i], &digest_[i * sizeof(uint32_t)]);
+    closing.update(bitCount);
+    auto out = digest_.begin();
+    for (const uint32_t word : closing.words_)
+        out = std::ranges::copy(engine::toLittleEndian(word, kWordSize), out).out;
     return digest_.data();
 }
 
@@ -99,7 +94,8 @@ void MD5::compressBlock() {
 #pragma GCC unroll 64
     for (int step = 0; step < static_cast<int>(kSines.size()); ++step) {
         const Mix mix = mixOf(step, b, c, d);
-        const uint32_t sum = a + mix.bits + kSines[step] + loadLittleEndian(&block_[mix.blockWord * sizeof(uint32_t)]);
+        const uint64_t word = engine::fromLittleEndian({&block_[mix.blockWord * kWordSize], kWordSize});
+        const uint32_t sum = a + mix.bits + kSines[step] + static_cast<uint32_t>(word);
         a = d;
         d = c;
         c = b;

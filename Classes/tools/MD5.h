@@ -34,7 +34,7 @@ private:
 
     std::array<uint32_t, 4> words_{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
     uint64_t byteCount_ = 0;
-    std::array<uint8_t, kBlockSize> block_{};
+    std::array<char, kBlockSize> block_{};
     std::array<uint8_t, kDigestSize> digest_{};
     bool finished_ = false;
 };

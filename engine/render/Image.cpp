@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/base/ByteOrder.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Pvr.h"
 
@@ -14,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr size_t kPngWord = 4;
 constexpr std::string_view kJpegSignature = "\xff\xd8";
 
 std::atomic<bool> pvrIsPremultiplied{false};
@@ -25,24 +27,16 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 /// 0 beyond the end.
 uint32_t bigEndianAt(std::string_view bytes, size_t offset, size_t size) {
-    if (offset + size > bytes.size()) return 0;
-    uint32_t value = 0;
-    for (const char byte : bytes.substr(offset, size)) value = value << 8 | static_cast<uint8_t>(byte);
-    return value;
-}
-
-bool isSaneSize(uint32_t width, uint32_t height) {
-    return width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide;
+    return offset + size <= bytes.size() ? static_cast<uint32_t>(fromBigEndian(bytes.substr(offset, size))) : 0;
 }
 
 /// SDL_image does not tell libpng where a file ends. It would take its last chunk again and again, for ever.
 bool hasAllPngChunks(std::string_view bytes) {
-    constexpr size_t kLengthSize = 4;
     constexpr size_t kFrameSize = 12;  // The length, the type and the checksum.
     for (bytes.remove_prefix(kPngSignature.size()); bytes.size() >= kFrameSize;) {
-        const size_t length = bigEndianAt(bytes, 0, kLengthSize);
+        const size_t length = bigEndianAt(bytes, 0, kPngWord);
         if (length > bytes.size() - kFrameSize) return false;
-        if (bytes.substr(kLengthSize).starts_with("IEND")) return true;
+        if (bytes.substr(kPngWord).starts_with("IEND")) return true;
         bytes.remove_prefix(kFrameSize + length);
     }
     return false;
@@ -53,7 +47,7 @@ bool isSanePng(std::string_view bytes) {
     constexpr size_t kWidth = 16;
     constexpr size_t kHeight = 20;
     return bytes.starts_with(kPngSignature) &&
-           isSaneSize(bigEndianAt(bytes, kWidth, 4), bigEndianAt(bytes, kHeight, 4)) &&
+           Image::isValidSize(bigEndianAt(bytes, kWidth, kPngWord), bigEndianAt(bytes, kHeight, kPngWord)) &&
            bytes.substr(kFirstChunkType).starts_with("IHDR") && hasAllPngChunks(bytes);
 }
 
@@ -63,15 +57,19 @@ bool isSaneJpeg(std::string_view bytes) {
     constexpr uint32_t kLastFrameMarker = 0xFFC2;
     constexpr uint32_t kHuffmanTables = 0xFFC4;
     constexpr uint32_t kFirstTableMarker = 0xFFDB;  // From here on: tables, application data and comments.
+    constexpr size_t kWord = 2;
+    constexpr size_t kHeightInFrame = 5;
+    constexpr size_t kWidthInFrame = 7;
     if (!bytes.starts_with(kJpegSignature)) return false;
 
     for (size_t at = kJpegSignature.size();;) {
-        const uint32_t marker = bigEndianAt(bytes, at, 2);
+        const uint32_t marker = bigEndianAt(bytes, at, kWord);
         if (marker >= kFirstFrameMarker && marker <= kLastFrameMarker) {
-            return isSaneSize(bigEndianAt(bytes, at + 7, 2), bigEndianAt(bytes, at + 5, 2));
+            return Image::isValidSize(bigEndianAt(bytes, at + kWidthInFrame, kWord),
+                                      bigEndianAt(bytes, at + kHeightInFrame, kWord));
         }
         if (marker != kHuffmanTables && marker < kFirstTableMarker) return false;
-        at += marker == kFill ? 1 : 2 + bigEndianAt(bytes, at + 2, 2);
+        at += marker == kFill ? 1 : kWord + bigEndianAt(bytes, at + kWord, kWord);
     }
 }
 

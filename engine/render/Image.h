@@ -21,6 +21,10 @@ struct Image {
     bool isPremultiplied = false;
     std::vector<uint8_t> pixels;
 
+    static constexpr bool isValidSize(int64_t columns, int64_t rows) {
+        return columns > 0 && rows > 0 && columns <= kMaxSide && rows <= kMaxSide;
+    }
+
     /// A transparent RGBA picture.
     static Image blank(int width, int height);
     /// PNG, JPEG or compressed PVR, recognised from the bytes. A PNG's colours come out premultiplied.

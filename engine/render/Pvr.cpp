@@ -6,18 +6,30 @@
 
 #include <zlib.h>
 
+#include "engine/base/ByteOrder.h"
+
 namespace engine {
 namespace {
 
 constexpr std::string_view kPackSignature = "CCZ!";
+constexpr size_t kWordSize = 4;
 constexpr size_t kPackHeaderSize = 16;
 constexpr size_t kPackSizeOffset = 12;
 constexpr size_t kBestDeflateRatio = 1032;
 /// The largest picture with all its mipmaps fits.
 constexpr size_t kMaxUnpackedSize = size_t{Image::kMaxSide} * Image::kMaxSide * 6;
 
-/// Both versions have a header of thirteen little-endian words.
-using Header = std::array<uint32_t, 13>;
+/// Both versions have a header of thirteen little-endian words. These are the places of those that matter.
+constexpr size_t kHeaderSize = 13 * kWordSize;
+enum Version2Word { kV2Height = 1, kV2Width = 2, kV2Flags = 4, kV2Tag = 11 };
+enum Version3Word {
+    kV3Tag = 0,
+    kV3ChannelNames = 2,
+    kV3ChannelBits = 3,
+    kV3Height = 6,
+    kV3Width = 7,
+    kV3MetadataSize = 12
+};
 
 /// Up to four channels, each a letter (r, g, b, a, or l for grey) and a width. Channels of 8 bits follow each other as
 /// bytes; narrower ones share a 16-bit word, the first in the highest bits.
@@ -55,11 +67,9 @@ struct Layout {
 
 std::optional<std::vector<uint8_t>> unpack(std::string_view bytes) {
     if (bytes.size() < kPackHeaderSize) return std::nullopt;
-    uLongf size = 0;
-    for (const char byte : bytes.substr(kPackSizeOffset, 4)) size = size << 8 | static_cast<uint8_t>(byte);
+    uLongf size = fromBigEndian(bytes.substr(kPackSizeOffset, kWordSize));
     bytes.remove_prefix(kPackHeaderSize);
-    if (size < sizeof(Header) || size > std::min(kMaxUnpackedSize, bytes.size() * kBestDeflateRatio))
-        return std::nullopt;
+    if (size < kHeaderSize || size > std::min(kMaxUnpackedSize, bytes.size() * kBestDeflateRatio)) return std::nullopt;
 
     std::vector<uint8_t> file(size);
     const int status = uncompress(file.data(), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
@@ -68,26 +78,26 @@ std::optional<std::vector<uint8_t>> unpack(std::string_view bytes) {
 }
 
 Layout readLayout(const std::vector<uint8_t>& file) {
-    constexpr uint32_t kVersion3Tag = 0x03525650;  // "PVR\3", the first word
-    constexpr uint32_t kVersion2Tag = 0x21525650;  // "PVR!", the twelfth word
+    const auto bytesOf = [&](size_t place) {
+        return std::string_view(reinterpret_cast<const char*>(&file[place * kWordSize]), kWordSize);
+    };
+    const auto valueOf = [&](size_t place) { return static_cast<uint32_t>(fromLittleEndian(bytesOf(place))); };
 
-    Header word{};
-    for (size_t at = 0; at < sizeof word; ++at) word[at / 4] |= uint32_t{file[at]} << (8 * (at % 4));
-
-    if (word[0] == kVersion3Tag) {
+    if (bytesOf(kV3Tag) == "PVR\3") {
         PixelFormat format{};
-        std::copy_n(&file[8], 4, format.names.begin());
-        std::copy_n(&file[12], 4, format.bits.begin());
-        return {.width = word[7],
-                .height = word[6],
-                .dataOffset = sizeof word + word[12],
+        std::ranges::copy(bytesOf(kV3ChannelNames), format.names.begin());
+        std::ranges::copy(bytesOf(kV3ChannelBits), format.bits.begin());
+        return {.width = valueOf(kV3Width),
+                .height = valueOf(kV3Height),
+                .dataOffset = kHeaderSize + valueOf(kV3MetadataSize),
                 .known = std::ranges::find(kFormats, format, &KnownFormat::format)};
     }
-    if (word[11] == kVersion2Tag) {
-        return {.width = word[2],
-                .height = word[1],
-                .dataOffset = sizeof word,
-                .known = std::ranges::find(kFormats, static_cast<uint8_t>(word[4]), &KnownFormat::version2Code)};
+    if (bytesOf(kV2Tag) == "PVR!") {
+        const auto code = static_cast<uint8_t>(valueOf(kV2Flags));
+        return {.width = valueOf(kV2Width),
+                .height = valueOf(kV2Height),
+                .dataOffset = kHeaderSize,
+                .known = std::ranges::find(kFormats, code, &KnownFormat::version2Code)};
     }
     return {};
 }
@@ -123,10 +133,7 @@ std::optional<Image> decodeCompressedPvr(std::string_view bytes) {
     if (!file) return std::nullopt;
 
     const Layout layout = readLayout(*file);
-    if (layout.known == std::end(kFormats) || std::min(layout.width, layout.height) == 0 ||
-        std::max(layout.width, layout.height) > Image::kMaxSide) {
-        return std::nullopt;
-    }
+    if (layout.known == std::end(kFormats) || !Image::isValidSize(layout.width, layout.height)) return std::nullopt;
     const PixelFormat& format = layout.known->format;
     const size_t stride = format.bytesPerPixel();
     if (layout.dataOffset + size_t{layout.width} * layout.height * stride > file->size()) return std::nullopt;

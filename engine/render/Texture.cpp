@@ -1,7 +1,5 @@
 #include "engine/render/Texture.h"
 
-#include <algorithm>
-
 #include <GLES2/gl2.h>
 
 namespace engine {
@@ -12,7 +10,7 @@ Texture* Texture::create(Image image) {
 }
 
 Texture* Texture::create(Image image, Size contentSize) {
-    if (std::min(image.width, image.height) < 1 || std::max(image.width, image.height) > Image::kMaxSide ||
+    if (!Image::isValidSize(image.width, image.height) ||
         image.pixels.size() < image.pixelCount() * image.bytesPerPixel()) {
         return nullptr;
     }

@@ -1,7 +1,5 @@
 #include "engine/scene/RenderTexture.h"
 
-#include <algorithm>
-
 #include <GLES2/gl2.h>
 
 #include "engine/render/Renderer.h"
@@ -27,8 +25,7 @@ private:
 }  // namespace
 
 RenderTexture* RenderTexture::create(int width, int height) {
-    if (std::min(width, height) < 1 || std::max(width, height) > Image::kMaxSide || !Renderer::hasContext())
-        return nullptr;
+    if (!Image::isValidSize(width, height) || !Renderer::hasContext()) return nullptr;
     return makeAutoreleased<RenderTexture>(width, height);
 }
 

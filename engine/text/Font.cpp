@@ -96,7 +96,7 @@ Coverage Font::render(std::string_view line) const {
     int width = 0;
     int height = 0;
     TTF_SizeUTF8(face_->ttf.get(), text.c_str(), &width, &height);
-    if (width <= 0 || std::max(width, height) > Image::kMaxSide) return {};
+    if (!Image::isValidSize(width, height)) return {};
 
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
         TTF_RenderUTF8_Blended(face_->ttf.get(), text.c_str(), {0, 0, 0, kOpaque}), SDL_FreeSurface);

@@ -5,6 +5,7 @@
 #include "NetUtils/ByteReader.h"
 #include "NetUtils/TextConvert.h"
 #include "content/Battle.h"
+#include "engine/base/ByteOrder.h"
 
 namespace sample {
 namespace {
@@ -42,11 +43,11 @@ Command takeCommand(ByteReader& in) {
 }
 
 std::string byte(int value) {
-    return toLittleEndian(static_cast<uint64_t>(value), 1);
+    return engine::toLittleEndian(static_cast<uint64_t>(value), 1);
 }
 
 std::string int32(int64_t value) {
-    return toLittleEndian(static_cast<uint64_t>(value), sizeof(int32_t));
+    return engine::toLittleEndian(static_cast<uint64_t>(value), sizeof(int32_t));
 }
 
 uint32_t takeInt32(ByteReader& in) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "engine/base/ByteOrder.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "support/Sandbox.h"
@@ -12,9 +13,7 @@ using namespace std::string_literals;
 
 std::string words(std::initializer_list<uint32_t> values) {
     std::string bytes;
-    for (const uint32_t value : values) {
-        for (const int shift : {0, 8, 16, 24}) bytes += static_cast<char>(value >> shift);
-    }
+    for (const uint32_t value : values) bytes += toLittleEndian(value, sizeof value);
     return bytes;
 }
 
