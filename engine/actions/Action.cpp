@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Numbers.h"
+
 namespace engine {
 namespace {
 
@@ -9,9 +11,6 @@ namespace {
 constexpr int kMaxNesting = 64;
 
 constexpr float kLongestDuration = 1e9F;
-
-/// Thirty sixtieths of a second must count as half a second, however the floats round.
-constexpr double kTolerance = 1e-5;
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void IntervalAction::setDuration(float seconds) {
 void IntervalAction::step(float seconds) {
     if (std::exchange(timedRun_, getRun()) != getRun()) elapsed_ = 0;
     if (seconds > 0) elapsed_ += std::min(seconds, kLongestDuration);
-    done_ = elapsed_ + kTolerance >= duration_;
+    done_ = elapsed_ + kTimeTolerance >= duration_;
     seek(done_ ? 1 : static_cast<float>(elapsed_ / duration_));
 }
 

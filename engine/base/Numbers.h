@@ -14,6 +14,9 @@ constexpr Integer truncate(double value) {
     return value == value ? static_cast<Integer>(value) : 0;
 }
 
+/// For timers and actions: thirty sixtieths of a second must count as half a second, however the floats round.
+inline constexpr double kTimeTolerance = 1e-5;
+
 inline constexpr float kDegreesPerRadian = 57.29578F;
 
 }  // namespace engine

@@ -5,14 +5,13 @@
 #include <iterator>
 #include <limits>
 
+#include "engine/base/Numbers.h"
+
 namespace engine {
 namespace {
 
 constexpr std::string_view kUpdateKey = "<update>";
 constexpr int kTimerPriority = std::numeric_limits<int>::max();
-
-/// Thirty sixtieths of a second must count as half a second, however the floats round.
-constexpr double kTolerance = 1e-5;
 
 }  // namespace
 
@@ -120,7 +119,7 @@ void Scheduler::tick(float seconds) {
 void Scheduler::advance(Entry& entry, float seconds) {
     entry.phase += seconds;
     entry.sinceCall += seconds;
-    if (entry.phase + kTolerance < entry.interval) return;
+    if (entry.phase + kTimeTolerance < entry.interval) return;
 
     // A late call shortens the next wait, but missed calls are not made up.
     entry.phase = std::min(entry.phase - entry.interval, entry.interval);

@@ -64,6 +64,12 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& folders) {
     resolved_.clear();
 }
 
+void FileUtils::addSearchPath(const std::string& folder) {
+    std::vector<std::string> folders = searchPaths_;
+    folders.insert(folders.begin(), folder);
+    setSearchPaths(folders);
+}
+
 std::string FileUtils::fullPath(const std::string& name) {
     if (isAbsolutePath(name)) return name;
     if (const auto known = resolved_.find(name); known != resolved_.end()) return known->second;

@@ -22,6 +22,8 @@ public:
     /// Relative folders count from the resource root, which comes last unless the list has it.
     /// A folder named twice keeps its first place. Forgets every path resolved so far.
     void setSearchPaths(const std::vector<std::string>& folders);
+    /// The folder is searched before all others.
+    void addSearchPath(const std::string& folder);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     /// The absolute path of the first match; the name as it came when it is absolute or nothing matches.

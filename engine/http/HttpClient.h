@@ -11,6 +11,7 @@
 
 namespace engine {
 
+/// What to ask of a server.
 struct HttpRequest {
     enum class Method { Get, Post };
 
@@ -22,6 +23,7 @@ struct HttpRequest {
     std::string tag;
 };
 
+/// How a request ended, and as much of the reply as arrived.
 struct HttpResponse : HttpOutcome {
     std::string tag;
     std::string body;

@@ -3,7 +3,6 @@
 namespace engine {
 namespace {
 
-constexpr Point kCenter{0.5F, 0.5F};
 constexpr float kSelectedLabelScale = 1.2F;
 constexpr uint8_t kDisabledLabelOpacity = 128;
 
@@ -12,7 +11,7 @@ Point centerOf(const Node& node) {
 }
 
 void addCentered(Node& parent, Node& child, Point center) {
-    child.setAnchorPoint(kCenter);
+    child.setAnchorPoint(kCenterAnchor);
     child.setPosition(center);
     parent.addChild(&child);
 }
@@ -24,7 +23,7 @@ MenuItem* MenuItem::create(Callback callback) {
 }
 
 MenuItem::MenuItem(Callback callback) : callback_(std::move(callback)) {
-    setAnchorPoint(kCenter);
+    setAnchorPoint(kCenterAnchor);
     setCascadeOpacity(true);
 }
 

@@ -21,6 +21,7 @@ enum class BlendFactor : unsigned {
     DestinationAlpha = 0x0304,
 };
 
+/// What a drawn colour and the one under it are multiplied by before they are added.
 struct BlendFunc {
     BlendFactor source = BlendFactor::One;
     BlendFactor destination = BlendFactor::OneMinusSourceAlpha;
@@ -31,6 +32,7 @@ struct BlendFunc {
 inline constexpr BlendFunc kPremultipliedBlend{BlendFactor::One, BlendFactor::OneMinusSourceAlpha};
 inline constexpr BlendFunc kStraightAlphaBlend{BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha};
 
+/// A corner of a quad as the shaders get it, in world points.
 struct Vertex {
     Point position;
     float depth = 0;

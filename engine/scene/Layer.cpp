@@ -10,7 +10,7 @@ namespace {
 /// Placed by its corner, but scaled and turned about its middle.
 void coverWindow(Node& node) {
     node.setContentSize(View::getInstance()->getDesignResolution());
-    node.setAnchorPoint({0.5F, 0.5F});
+    node.setAnchorPoint(kCenterAnchor);
     node.setAnchorIgnoredForPosition(true);
 }
 

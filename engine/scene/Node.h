@@ -16,6 +16,7 @@ class Action;
 class Renderer;
 
 inline constexpr int kNoTag = -1;
+inline constexpr Point kCenterAnchor{0.5F, 0.5F};
 
 /// An element of the scene graph: a place, children in z order, actions and timers.
 /// Its actions and timers run only while it is in the running scene.

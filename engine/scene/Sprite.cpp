@@ -27,7 +27,7 @@ Sprite* Sprite::createWithFrame(SpriteFrame* frame) {
 }
 
 Sprite::Sprite() {
-    setAnchorPoint({0.5F, 0.5F});
+    setAnchorPoint(kCenterAnchor);
 }
 
 bool Sprite::initWithFile(const std::string& file) {
@@ -82,11 +82,15 @@ void Sprite::show(Texture* texture, const FrameLayout& layout) {
 }
 
 void Sprite::updateBlendFunc() {
-    blend_ = texture_ && texture_->isPremultiplied() ? kPremultipliedBlend : kStraightAlphaBlend;
+    blend_ = blendFor(texture_);
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     if (texture_) renderer.drawQuad({texture_, program_, blend_}, quad_, tintOf(*this, *texture_), toWorld);
+}
+
+BlendFunc blendFor(const Texture* texture) {
+    return texture && texture->isPremultiplied() ? kPremultipliedBlend : kStraightAlphaBlend;
 }
 
 Color4 tintOf(const Node& node, const Texture& texture) {

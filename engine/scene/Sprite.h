@@ -19,8 +19,7 @@ public:
 
     Sprite();
 
-    /// Change the picture and the content size, nothing else. Without such a picture they give false and change
-    /// nothing.
+    /// Change the picture and the content size, nothing else. False, with no change, without such a picture.
     bool initWithFile(const std::string& file);
     bool initWithTexture(Texture* texture);
     virtual bool initWithTexture(Texture* texture, const Rect& rect);
@@ -59,6 +58,8 @@ private:
     BlendFunc blend_;
 };
 
+/// The blend pair that suits the way in which the texture holds its alpha.
+BlendFunc blendFor(const Texture* texture);
 /// The vertex colour with which a node's colour and opacity tint the texture.
 Color4 tintOf(const Node& node, const Texture& texture);
 

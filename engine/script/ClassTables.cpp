@@ -118,8 +118,7 @@ int typeName(lua_State* state) {
     return 1;
 }
 
-/// Types that are declared but are no class, such as a troop, show in no handle: only the binding that takes one can
-/// tell.
+/// A type that is declared but is no class, such as a troop, shows in no handle: only a binding can tell one.
 bool isBareType(lua_State* state, const char* name) {
     luaL_getmetatable(state, name);
     return lua_istable(state, -1) && !lua_getmetatable(state, -1);

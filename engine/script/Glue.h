@@ -14,8 +14,7 @@
 /// What the generated bindings call in place of the tolua++ functions that trust a script (see cmake/BindingHook.lua).
 namespace engine::glue {
 
-/// In a .pkg file, a parameter that takes a script function. The operation gets a new reference, for a
-/// `ScriptFunction`.
+/// In a .pkg file, a parameter that takes a script function. The operation gets a reference to take over.
 using ScriptHandler = int;
 /// In a .pkg file, a result that reaches the script as a character pointer would: nil, or the text up to a zero byte.
 using CText = std::optional<std::string>;

@@ -43,7 +43,7 @@ void LabelAtlas::setString(const std::string& text) {
 }
 
 void LabelAtlas::draw(Renderer& renderer, const Transform& toWorld) {
-    const Material material{texture_, nullptr, texture_->isPremultiplied() ? kPremultipliedBlend : kStraightAlphaBlend};
+    const Material material{texture_, nullptr, blendFor(texture_)};
     const Color4 tint = tintOf(*this, *texture_);
     for (const Quad& quad : quads_) renderer.drawQuad(material, quad, tint, toWorld);
 }

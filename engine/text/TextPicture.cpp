@@ -12,7 +12,8 @@ namespace {
 constexpr int kMaxFontSize = 512;
 /// For each of stroke size, shadow offset and blur.
 constexpr int kMaxEffectReach = 32;
-constexpr int kMaxTextSide = Image::kMaxSide - 2 * 3 * kMaxEffectReach;
+constexpr int kMaxMargin = 3 * kMaxEffectReach;
+constexpr int kMaxTextSide = Image::kMaxSide - 2 * kMaxMargin;
 constexpr Color3 kShadowColor{0, 0, 0};
 
 int roundedWithin(float value, int lowest, int highest) {

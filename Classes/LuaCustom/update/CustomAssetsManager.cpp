@@ -48,7 +48,7 @@ void CustomAssetsManager::check(Channel& channel, const std::string& baseUrl, Fu
     auto& downloader = channel.downloader;
     if (!downloader) {
         downloader =
-            std::make_unique<UpdateDownloader>(baseUrl, baseUrl + channel.key + ".txt", storagePath, channel.key);
+            std::make_unique<UpdateDownloader>(baseUrl, baseUrl + channel.versionFile, storagePath, channel.key);
         downloader->setDelegate(this);
         downloader->setConnectionTimeout(kConnectionTimeoutSeconds);
     }
@@ -57,7 +57,7 @@ void CustomAssetsManager::check(Channel& channel, const std::string& baseUrl, Fu
         downloader->update();
     } else {
         // Also without a server, what earlier runs have installed stays in use.
-        searchFolderFirst(storagePath);
+        engine::FileUtils::getInstance()->addSearchPath(storagePath);
     }
 }
 

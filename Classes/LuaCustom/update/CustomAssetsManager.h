@@ -29,6 +29,7 @@ public:
 private:
     struct Channel {
         std::string key;
+        std::string versionFile;
         std::unique_ptr<UpdateDownloader> downloader;
     };
 
@@ -48,8 +49,8 @@ private:
 
     static engine::Ref<CustomAssetsManager>& _pManager;
 
-    Channel scripts_{"l_version", nullptr};
-    Channel resources_{"s_version", nullptr};
+    Channel scripts_{"l_version", "l_version.txt", nullptr};
+    Channel resources_{"s_version", "s_version.txt", nullptr};
     float packageSize_ = 0;  ///< Of the last check that found a new version, whichever the channel.
     Functions functions_;
 };

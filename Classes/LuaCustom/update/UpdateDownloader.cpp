@@ -9,6 +9,7 @@
 #include "engine/files/UserSettings.h"
 #include "engine/http/HttpTransfer.h"
 
+using engine::FileUtils;
 using engine::UserSettings;
 
 struct UpdateDownloader::Job {
@@ -16,13 +17,6 @@ struct UpdateDownloader::Job {
     bool alreadyDownloaded;
     std::unique_ptr<engine::HttpTransfer> transfer;
 };
-
-void searchFolderFirst(const std::string& folder) {
-    auto* files = engine::FileUtils::getInstance();
-    auto folders = files->getSearchPaths();
-    folders.insert(folders.begin(), folder);
-    files->setSearchPaths(folders);
-}
 
 UpdateDownloader::UpdateDownloader(std::string packageUrl, std::string versionFileUrl, std::string storagePath,
                                    std::string key)
@@ -68,7 +62,7 @@ bool UpdateDownloader::checkUpdate() {
     if (offered_.version == UserSettings::getInstance()->getString(currentVersionKey())) {
         messenger_->post([this] { reportError(UpdateError::NoNewVersion); });
         LOG_INFO("there is not new version: %s", offered_.version.c_str());
-        searchFolderFirst(storagePath_);
+        FileUtils::getInstance()->addSearchPath(storagePath_);
         if (!worker_.joinable()) removeLeftovers();
         return false;
     }
@@ -161,7 +155,7 @@ void UpdateDownloader::recordDownloadedVersion(const std::string& version) const
 void UpdateDownloader::finishInstall(const std::string& version) {
     UserSettings::getInstance()->setString(currentVersionKey(), version);
     recordDownloadedVersion("");
-    searchFolderFirst(storagePath_);
+    FileUtils::getInstance()->addSearchPath(storagePath_);
     if (std::remove(packagePath().c_str()) != 0) {
         LOG_ERROR("can not remove downloaded zip file %s", packagePath().c_str());
     }

@@ -26,9 +26,6 @@ public:
     virtual void onSuccess() {}
 };
 
-/// Makes the file utilities look in `folder` before anywhere else.
-void searchFolderFirst(const std::string& folder);
-
 /// One channel of the hot update: asks the server for its version, then downloads and unpacks the package on a worker
 /// thread. Its operations belong to the main thread, as do all changes to settings and search paths.
 class UpdateDownloader {
