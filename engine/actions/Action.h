@@ -17,8 +17,6 @@ public:
     void stop();
     virtual void step(float seconds) = 0;
     virtual bool isDone() const = 0;
-    /// How many levels of actions this one contains.
-    int getNesting() const { return nesting_; }
 
 protected:
     /// The place to note the state that the action starts from.
@@ -33,7 +31,7 @@ protected:
 private:
     WeakRef<Node> target_;
     int tag_ = kNoTag;
-    int nesting_ = 0;
+    int nesting_ = 0;  ///< How many levels of actions this one contains.
     unsigned run_ = 0;
 };
 

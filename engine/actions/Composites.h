@@ -72,7 +72,6 @@ class Speed : public Action {
 public:
     static Speed* create(Action* action, float speed);
 
-    float getSpeed() const { return speed_; }
     /// A speed that is negative or not finite holds the action still.
     void setSpeed(float speed);
 

@@ -20,7 +20,6 @@ public:
     void resumeBackgroundMusic();
     /// False while it is paused.
     bool isBackgroundMusicPlaying() const;
-    float getBackgroundMusicVolume() const { return musicVolume_; }
     /// From 0 to 1.
     void setBackgroundMusicVolume(float volume);
 

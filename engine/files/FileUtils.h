@@ -15,7 +15,6 @@ public:
 
     /// Also makes the root the only search path.
     void setResourceRoot(std::string_view folder);
-    const std::string& getResourceRoot() const { return resourceRoot_; }
     void setWritablePath(std::string_view folder);
     const std::string& getWritablePath() const { return writablePath_; }
 

@@ -20,7 +20,6 @@ public:
 
     explicit Menu(const Items& items);
 
-    bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
     bool onTouchBegan(Touch& touch) override;

@@ -72,8 +72,7 @@ LabelMenuItem* LabelMenuItem::create(Node* label, Callback callback) {
     return label ? makeAutoreleased<LabelMenuItem>(*label, std::move(callback)) : nullptr;
 }
 
-LabelMenuItem::LabelMenuItem(Node& label, Callback callback)
-    : MenuItem(std::move(callback)), label_(&label), holder_(makeRef<Node>()) {
+LabelMenuItem::LabelMenuItem(Node& label, Callback callback) : MenuItem(std::move(callback)), holder_(makeRef<Node>()) {
     setContentSize(label.getContentSize());
     holder_->setCascadeOpacity(true);
     addCentered(*holder_, label, {});

@@ -63,12 +63,9 @@ public:
 
     LabelMenuItem(Node& label, Callback callback);
 
-    Node* getLabel() const { return label_; }
-
 private:
     void showState() override;
 
-    Ref<Node> label_;
     Ref<Node> holder_;  ///< Takes the state's scale and opacity, so that the label keeps its own.
 };
 

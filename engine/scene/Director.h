@@ -34,7 +34,6 @@ public:
     /// While the animation is stopped there are no frames at all.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
 
     /// One display frame: posted tasks, actions, the main scheduler, drawing, then the auto-release pool.
     void runFrame(float seconds);

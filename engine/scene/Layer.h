@@ -23,7 +23,6 @@ public:
     static Layer* create();
     Layer();
 
-    bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled);
     TouchMode getTouchMode() const { return touchMode_; }
     void setTouchMode(TouchMode mode) { touchMode_ = mode; }

@@ -37,7 +37,6 @@ public:
 
     BlendFunc getBlendFunc() const { return blend_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
-    ShaderProgram* getProgram() const { return program_; }
     /// Null is the standard program.
     void setProgram(ShaderProgram* program) { program_ = program; }
 

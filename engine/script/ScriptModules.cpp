@@ -4,10 +4,7 @@
 
 #include "engine/base/Log.h"
 
-extern "C" {
-int luaopen_cjson(lua_State* state);
-int luaopen_cjson_safe(lua_State* state);
-}
+extern "C" int luaopen_cjson(lua_State* state);
 
 namespace engine {
 namespace {
@@ -26,7 +23,7 @@ int callStaticMethod(lua_State* state) {
 }  // namespace
 
 void openScriptExtensions(lua_State* state) {
-    constexpr luaL_Reg kModules[] = {{"cjson", luaopen_cjson}, {"cjson.safe", luaopen_cjson_safe}, {}};
+    constexpr luaL_Reg kModules[] = {{"cjson", luaopen_cjson}, {}};
     lua_getglobal(state, "package");
     lua_getfield(state, -1, "preload");
     luaL_setfuncs(state, kModules, 0);

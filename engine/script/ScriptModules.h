@@ -4,7 +4,7 @@ struct lua_State;
 
 namespace engine {
 
-/// Lets scripts require "cjson" and "cjson.safe".
+/// Lets scripts require "cjson".
 void openScriptExtensions(lua_State* state);
 
 /// The global table `xml`, also the modules "xml" and "LuaXML". An element is a table with its tag at index 0, its

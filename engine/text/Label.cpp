@@ -4,10 +4,6 @@
 
 namespace engine {
 
-Label* Label::create() {
-    return makeAutoreleased<Label>();
-}
-
 Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
                      TextAlignment alignment, VerticalTextAlignment verticalAlignment) {
     return makeAutoreleased<Label>(text, fontName, fontSize, dimensions, alignment, verticalAlignment);

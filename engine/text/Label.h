@@ -10,7 +10,6 @@ namespace engine {
 /// A sprite that shows a UTF-8 text in a TrueType font. Its content size is its dimensions, or else that of the text.
 class Label : public Sprite {
 public:
-    static Label* create();
     static Label* create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions = {},
                          TextAlignment alignment = TextAlignment::Center,
                          VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top);

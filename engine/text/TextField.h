@@ -40,9 +40,7 @@ public:
     void setString(const std::string& text) override;
     int getCharCount() const;
 
-    const std::string& getPlaceHolder() const { return placeHolder_; }
     void setPlaceHolder(const std::string& placeHolder);
-    bool isSecureTextEntry() const { return secure_; }
     /// Shows a bullet for every byte of the input text.
     void setSecureTextEntry(bool secure);
     /// The delegate must outlive the field or be taken off it. Null is none.
