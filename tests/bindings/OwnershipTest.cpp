@@ -118,8 +118,9 @@ TEST_F(OwnershipTest, TimersAndActionsCallScriptsUntilTheirNodeGoes) {
         node:runAction(Sequence:create{
             MoveBy:create(0.1, Point(3, 4)), Call:create(function() y = node:getPosition().y end), RemoveSelf:create()}))");
     for (int frame = 0; frame < 30; ++frame) endFrame();
-    run("same(y, 4) ; assert(tolua.isnull(node) and ticks >= 5 and ticks <= 8 and math.abs(seconds - ticks / 60) < "
-        "1e-4)");
+    run(R"(
+        same(y, 4)
+        assert(tolua.isnull(node) and ticks >= 5 and ticks <= 8 and math.abs(seconds - ticks / 60) < 1e-4))");
 }
 
 }  // namespace

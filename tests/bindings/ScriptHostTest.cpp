@@ -74,8 +74,9 @@ TEST_F(ScriptHostTest, LogsAnErrorWithItsTracebackUnlessTheScriptsTakeIt) {
 
 TEST_F(ScriptHostTest, SurvivesFinalizersThatFail) {
     const ScriptFunction idle = function("function() end");
-    run("collectgarbage('stop') ; for _ = 1, 100 do getmetatable(newproxy(true)).__gc = function() error('late') end "
-        "end");
+    run(R"(
+        collectgarbage('stop')
+        for _ = 1, 100 do getmetatable(newproxy(true)).__gc = function() error('late') end end)");
     lua_gc(host.state(), LUA_GCRESTART, 0);
     for (int call = 0; call < 20000; ++call) idle();
     EXPECT_EQ(log.count("late"), 100);

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/MainThread.h"
 #include "engine/render/TextureCache.h"
 #include "support/Sandbox.h"
+#include "support/Waiting.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(TextureCache, DecodesInTheBackgroundAndAnswersOnTheMainThread) {
         });
     }
     EXPECT_TRUE(results.empty());
-    while (results.size() < 3) runPostedTasks();
+    ASSERT_TRUE(support::runPostedTasksUntil([&] { return results.size() == 3; }));
 
     Texture* texture = cache.addImage("a.png");
     ASSERT_TRUE(texture);

@@ -3,17 +3,14 @@
 #include "Stage.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "support/Colors.h"
 #include "support/OffscreenGl.h"
 #include "support/Sandbox.h"
 
 namespace {
 
 using namespace engine;
-
-constexpr Color4 kBlack{0, 0, 0};
-constexpr Color4 kRed{255, 0, 0};
-constexpr Color4 kGreen{0, 255, 0};
-constexpr Color4 kBlue{0, 0, 255};
+using namespace support::colors;
 
 struct Surface {
     support::OffscreenGl gl{100, 50};

@@ -6,6 +6,7 @@
 #include "engine/http/HttpClient.h"
 #include "support/LoopbackServer.h"
 #include "support/Sandbox.h"
+#include "support/Waiting.h"
 
 namespace {
 

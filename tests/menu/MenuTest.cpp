@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/menu/Menu.h"
-#include "engine/scene/Director.h"
 #include "support/Game.h"
 
 namespace engine {
@@ -22,10 +21,7 @@ protected:
         left = makeItem(kLeft, 'L');
         right = makeItem(kRight, 'R');
         menu = Menu::create({left, nullptr, right});
-        Scene* scene = Scene::create();
-        scene->addChild(menu);
-        Director::getInstance()->runScene(scene);
-        game.step();
+        game.show(menu);
     }
 
     MenuItem* makeItem(Point position, char name) {

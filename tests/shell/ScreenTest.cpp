@@ -2,21 +2,18 @@
 
 #include "engine/base/Text.h"
 #include "engine/render/View.h"
+#include "support/Colors.h"
 #include "support/Game.h"
 #include "support/HostProcess.h"
 
 namespace {
 
+using namespace support::colors;
 using engine::Color4;
 using engine::Image;
 using support::Game;
 
-constexpr Color4 kRed{255, 0, 0};
-constexpr Color4 kGreen{0, 255, 0};
-constexpr Color4 kBlue{0, 0, 255};
 constexpr Color4 kField{40, 60, 40};
-constexpr Color4 kBar{0, 0, 0};
-constexpr Color4 kWhite;
 
 /// A red camp; a green scout who rides east for a second and turns blue at the end; the character for "middle".
 constexpr const char* kScene = R"(
@@ -149,7 +146,7 @@ TEST_F(Screen, ASquareWindowHasBarsAndTakesClicksAndTyping) {
     const Image shot = screenshot();
     EXPECT_EQ(shot.height, 960);
     expectScene(shot, 1100, kBlue);
-    for (const int row : {0, 209, 750, 959}) EXPECT_EQ(shot.pixelAt(480, row), kBar) << row;
+    for (const int row : {0, 209, 750, 959}) EXPECT_EQ(shot.pixelAt(480, row), kBlack) << row;
 }
 
 TEST_F(Screen, MinimisingAndRestoringReachTheScript) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <thread>
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -93,6 +92,13 @@ void Game::show(const std::string& nodeExpression) {
     step();
 }
 
+void Game::show(engine::Node* node) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(node);
+    engine::Director::getInstance()->runScene(scene);
+    step();
+}
+
 void Game::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         warcore_frame(static_cast<float>(warcore_frame_interval()));
@@ -102,14 +108,7 @@ void Game::step(int frames) {
 
 bool Game::stepUntil(const std::function<bool()>& condition, std::chrono::seconds limit) {
     // After a failure the condition may never come, and is not worth the whole wait.
-    const auto deadline =
-        std::chrono::steady_clock::now() + (testing::Test::HasFailure() ? std::chrono::seconds(1) : limit);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
-        step();
-    }
-    return true;
+    return repeatUntil([this] { step(); }, condition, testing::Test::HasFailure() ? std::chrono::seconds(1) : limit);
 }
 
 bool Game::stepUntil(const std::string& luaCondition, std::chrono::seconds limit) {

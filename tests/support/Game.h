@@ -13,8 +13,11 @@
 #include "engine/scene/Touch.h"
 #include "support/OffscreenGl.h"
 #include "support/Sandbox.h"
+#include "support/Waiting.h"
 
 namespace engine {
+
+class Node;
 
 /// Lets a failed expectation show the channels.
 void PrintTo(Color4 color, std::ostream* out);
@@ -54,6 +57,8 @@ public:
     bool holds(const std::string& expression);
     /// Runs a new scene, the global `scene`, with the node of this expression in it, and steps one frame.
     void show(const std::string& nodeExpression);
+    /// The same for a node that the test has made, in a scene that scripts do not know.
+    void show(engine::Node* node);
 
     /// Frames of 1/60 s.
     void step(int frames = 1);
@@ -81,8 +86,6 @@ public:
     void writePng(const std::string& name, int width, int height, engine::Color4 color) const;
 
 private:
-    static constexpr std::chrono::seconds kPatience{20};
-
     std::optional<OffscreenGl> gl_;
 };
 

@@ -10,8 +10,6 @@
 
 #include <httplib.h>
 
-#include "engine/base/MainThread.h"
-
 namespace support {
 namespace {
 
@@ -154,17 +152,6 @@ void LoopbackServer::release() {
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
     const std::lock_guard lock(state_->mutex);
     return state_->requests;
-}
-
-bool runPostedTasksUntil(const std::function<bool()>& condition) {
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-        engine::runPostedTasks();
-    }
-    return true;
 }
 
 }  // namespace support

@@ -58,7 +58,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-/// Runs the tasks posted to the main thread until the condition holds; false when it does not within ten seconds.
-[[nodiscard]] bool runPostedTasksUntil(const std::function<bool()>& condition);
-
 }  // namespace support

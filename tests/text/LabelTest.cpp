@@ -2,27 +2,18 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LineBreaking.h"
 #include "engine/text/TextPicture.h"
+#include "support/Colors.h"
 #include "support/Game.h"
 
 namespace engine {
 namespace {
 
+using namespace support::colors;
 using testing::ElementsAre;
-
-constexpr Color4 kBlack{0, 0, 0};
-constexpr Color4 kWhite{255, 255, 255};
-
-void show(support::Game& game, Node* node) {
-    Scene* scene = Scene::create();
-    scene->addChild(node);
-    Director::getInstance()->runScene(scene);
-    game.step();
-}
 
 TEST(LineBreaking, BreaksBetweenWordsAndChineseCharacters) {
     const auto font = Font::get("", 20);
@@ -73,7 +64,7 @@ TEST(Label, IsAlignedInsideItsDimensions) {
     support::Game game({.gl = true});
     const Ref<Label> label = Label::create("■", "", 40, {300, 300});
     label->setAnchorPoint({0, 0});
-    show(game, label);
+    game.show(label);
 
     constexpr float kColumns[] = {12, 150, 288};
     constexpr float kRows[] = {278, 150, 22};
@@ -117,7 +108,7 @@ TEST(LabelAtlas, ShowsACellPerByteAndAGapForOneThatItLacks) {
     EXPECT_EQ(LabelAtlas::create("1", "digits.png", 0, 8, '0'), nullptr);
 
     const Ref<LabelAtlas> label = LabelAtlas::create("3-1042", "digits.png", 8, 8, '0');
-    show(game, label);
+    game.show(label);
     EXPECT_EQ(label->getContentSize(), (Size{48, 8}));
     std::vector<int> reds;
     for (float x = 4; x < 48; x += 8) reds.push_back(game.pixel({x, 4}).r);

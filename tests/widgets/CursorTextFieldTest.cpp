@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "LuaCustom/widgets/CursorTextField.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Keyboard.h"
+#include "support/Colors.h"
 #include "support/Game.h"
 
 namespace {
 
 using namespace engine;
+using namespace support::colors;
 
 constexpr Point kInside{100, 100};
 constexpr Point kOutside{600, 100};
-constexpr Color4 kBlack{0, 0, 0};
 
 class CursorTextFieldTest : public testing::Test {
 protected:
@@ -22,10 +22,7 @@ protected:
         field->setContentSize({300, 40});
         field->setTouchRect({50, 50, 400, 100});
         field->setClickPriority(0);
-        Scene* scene = Scene::create();
-        scene->addChild(field);
-        Director::getInstance()->runScene(scene);
-        game.step();
+        game.show(field);
     }
 
     support::Game game{{.gl = true}};

@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "support/Colors.h"
 #include "support/Game.h"
 
 namespace {
 
+using namespace support::colors;
 using engine::Color4;
 using engine::Image;
 using engine::Rect;
-
-constexpr Color4 kRed{255, 0, 0};
-constexpr Color4 kGreen{0, 255, 0};
-constexpr Color4 kBlue{0, 0, 255};
-constexpr Color4 kBlack{0, 0, 0};
-constexpr Color4 kWhite{255, 255, 255};
 
 /// Draws on blue.
 class DrawingTest : public testing::Test {
