@@ -76,8 +76,9 @@ const uint8_t* MD5::digest() {
     closing.update(kPadding.data(), kBlockSize - (byteCount_ + bitCount.size()) % kBlockSize);
     closing.update(bitCount);
     auto out = digest_.begin();
-    for (const uint32_t word : closing.words_)
+    for (const uint32_t word : closing.words_) {
         out = std::ranges::copy(engine::toLittleEndian(word, kWordSize), out).out;
+    }
     return digest_.data();
 }
 

@@ -20,6 +20,7 @@ inline std::string toLittleEndian(uint64_t value, size_t width) {
 /// The value of up to eight bytes, least significant first.
 constexpr uint64_t fromLittleEndian(std::string_view bytes) {
     uint64_t value = 0;
+#pragma GCC unroll 8  // A known width then becomes one load.
     for (size_t i = bytes.size(); i-- > 0;) value = value << CHAR_BIT | static_cast<unsigned char>(bytes[i]);
     return value;
 }
