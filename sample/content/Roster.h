@@ -6,7 +6,7 @@
 namespace sample {
 
 /// The values are arms types: the simulation takes the military class from them, and the scene the look.
-enum class Arms { Horse = 1, Foot = 6, Archers = 11, Gate = 20, City = 21, Stronghold = 22 };
+enum class Arms { Foot = 1, Horse = 6, Archers = 11, Gate = 20, City = 21, Stronghold = 22 };
 
 enum class SkillId { Charge = 101, Blaze, Heal, WarCry, ArrowRain, IronWall };
 
