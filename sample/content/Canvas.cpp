@@ -1,7 +1,9 @@
 #include "content/Canvas.h"
 
 #include <SDL_image.h>
+#include <fontconfig/fontconfig.h>
 
+#include "content/Content.h"
 #include "content/Output.h"
 
 namespace sample {
@@ -154,6 +156,11 @@ void writePicture(const std::filesystem::path& path, Vec size, const std::functi
     Canvas canvas(static_cast<int>(size.x), static_cast<int>(size.y));
     canvas.at(size / 2.0, {1, 1}, [&] { draw(canvas); });
     canvas.save(path);
+}
+
+void releaseFonts() {
+    cairo_debug_reset_static_data();  // First, because cairo's fonts hold on to fontconfig's caches.
+    FcFini();
 }
 
 }  // namespace sample

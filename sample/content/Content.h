@@ -1,6 +1,6 @@
 #pragma once
 
-// The parts of the sample's resources, a source file each.
+// The parts of the sample's resources, a source file each, and the tidying up after them.
 namespace sample {
 
 void writeMap();
@@ -13,5 +13,8 @@ void writePortraits();
 void writeSounds();
 /// Fights the battle on the map and the fight tables written before.
 void writeReplay();
+
+/// Frees the caches that drawing text has filled. Nothing may be drawn after it.
+void releaseFonts();
 
 }  // namespace sample

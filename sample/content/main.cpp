@@ -25,4 +25,5 @@ int main(int argc, char** argv) {
     writePortraits();
     writeSounds();
     writeReplay();
+    releaseFonts();
 }
