@@ -14,6 +14,7 @@ constexpr size_t kDouble = 8;
 
 constexpr size_t kRoadNameBytes = 54;
 constexpr size_t kRoadNameLength = 52;
+constexpr int kPointListsPerTile = 3;
 constexpr int32_t kPicturePixels = 2048;
 
 bool skipStrongholds(FightReader& reader) {
@@ -36,14 +37,20 @@ bool readRoad(FightReader& reader, stRoadsStrongHold& road) {
     return reader.readList(road.listCell);
 }
 
+bool skipTilePoints(FightReader& reader) {
+    for (int list = 0; list < kPointListsPerTile; ++list) {
+        if (!reader.skipList(kInt + kInt)) return false;
+    }
+    return true;
+}
+
 bool readTiles(FightReader& reader, std::vector<CSupMapCellinfo>& cells) {
-    const auto skipPoints = [&] { return reader.skipList(kInt + kInt); };
     size_t index = 0;
     return reader.forEachEntry([&] {
         CSupMapCellinfo cell;
         if (!reader.read(cell.nTerrain, cell.nTileValue)) return false;
         if (index < cells.size()) cells[index++] = cell;
-        return skipPoints() && skipPoints() && skipPoints();
+        return skipTilePoints(reader);
     });
 }
 
