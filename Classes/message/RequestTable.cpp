@@ -6,7 +6,9 @@
 
 namespace {
 
-#define CLASS(Class) #Class, createMessage < Class>
+// clang-format off
+#define CLASS(Class) #Class, createMessage<Class>
+// clang-format on
 
 constexpr RequestRow kRequests[] = {
     {0, CLASS(stUserLogin), Dump::None, "json反序列化错误..."},
