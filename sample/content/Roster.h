@@ -3,10 +3,20 @@
 #include <array>
 #include <string_view>
 
+#include "fight/general/ArmsType.h"
+#include "fight/tables/TableRecords.h"
+
 namespace sample {
 
 /// The values are arms types: the simulation takes the military class from them, and the scene the look.
-enum class Arms { Foot = 1, Horse = 6, Archers = 11, Gate = 20, City = 21, Stronghold = 22 };
+enum class Arms {
+    Foot = 1,
+    Horse = 6,
+    Archers = 11,
+    Gate = kArmsGate,
+    City = kArmsMainCity,
+    Stronghold = kArmsStronghold
+};
 
 enum class SkillId { Charge = 101, Blaze, Heal, WarCry, ArrowRain, IronWall };
 
@@ -66,15 +76,15 @@ inline constexpr Army kEnemyArmy{{
 /// By side.
 inline constexpr std::array kArmies{kPlayerArmy, kEnemyArmy};
 
-/// A unit that the map brings with it. The simulation fixes the monster ids.
+/// A unit that the map brings with it.
 struct Fortification {
     int id;
     std::string_view name;
     Arms arms;
 };
 
-inline constexpr Fortification kStronghold{777, "箭楼", Arms::Stronghold};
-inline constexpr Fortification kGate{888, "城门", Arms::Gate};
-inline constexpr Fortification kCity{999, "主城", Arms::City};
+inline constexpr Fortification kStronghold{kStrongholdMonster, "箭楼", Arms::Stronghold};
+inline constexpr Fortification kGate{kGateMonster, "城门", Arms::Gate};
+inline constexpr Fortification kCity{kMainCityMonster, "主城", Arms::City};
 
 }  // namespace sample

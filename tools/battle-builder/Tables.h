@@ -11,10 +11,6 @@
 
 namespace builder {
 
-inline constexpr int32_t kMainCityMonster = 999;
-inline constexpr int32_t kGateMonster = 888;
-inline constexpr int32_t kStrongholdMonster = 777;
-
 /// A unit type. Troops, attack and defence are those of buildings; a general brings its own.
 struct Monster {
     int32_t id = 0;

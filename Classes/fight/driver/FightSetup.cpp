@@ -23,9 +23,9 @@ struct Building {
     TreeKind tree;
 };
 
-constexpr Building kMainCity{999, kArmsMainCity, TreeKind::MainCity};
-constexpr Building kGate{888, kArmsGate, TreeKind::Gate};
-constexpr Building kStronghold{777, kArmsStronghold, TreeKind::Stronghold};
+constexpr Building kMainCity{kMainCityMonster, kArmsMainCity, TreeKind::MainCity};
+constexpr Building kGate{kGateMonster, kArmsGate, TreeKind::Gate};
+constexpr Building kStronghold{kStrongholdMonster, kArmsStronghold, TreeKind::Stronghold};
 
 const Building* buildingOn(Terrain terrain) {
     switch (terrain) {

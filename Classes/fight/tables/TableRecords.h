@@ -14,6 +14,11 @@ auto* findRecord(Table& table, int32_t key) {
     return found == table.end() ? nullptr : &found->second;
 }
 
+/// The unit types of the buildings that a map brings with it.
+inline constexpr int32_t kMainCityMonster = 999;
+inline constexpr int32_t kGateMonster = 888;
+inline constexpr int32_t kStrongholdMonster = 777;
+
 /// A unit type. The growth values are per level, in ten-thousandths.
 struct stOtherMonsterDataLoaderBase {
     int32_t nMonsterDataID = 0;
