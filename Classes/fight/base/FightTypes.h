@@ -16,6 +16,7 @@ inline constexpr std::array kSidesInSearchOrder{kEnemySide, kPlayerSide};
 
 inline constexpr int kMaxGeneralsPerSide = 16;
 inline constexpr int kSkillSlotCount = 4;
+inline constexpr int kMainSkillSlot = 0;
 inline constexpr int32_t kMaxPowerPoints = 1000;
 
 inline constexpr int32_t kPerMille = 1000;

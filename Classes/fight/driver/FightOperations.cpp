@@ -82,8 +82,7 @@ OperateResult CSupFightManager::CheckCanUseSkill(int side, int32_t generalID) {
     if (!general || !general->isLivingTroop()) return OperateResult::NoSuchGeneral;
     const stOtherMagicDataUse* skill = general->mainSkill();
     if (!skill) return OperateResult::NoSuchSkill;
-    const bool ready =
-        general->CheckCommandPoints() && general->AddBuffByMagic(*skill, true, 1) && !sideData(side).bSkillUsed;
+    const bool ready = general->CheckCommandPoints() && general->mayUse(*skill) && !sideData(side).bSkillUsed;
     return ready ? OperateResult::SkillAccepted : OperateResult::SkillNotReady;
 }
 
@@ -94,7 +93,7 @@ bool CSupFightManager::ClientCheckCanUseSkill(int32_t generalID) {
 std::string CSupFightManager::GetMonsterSkillBuffID(int32_t generalID) {
     CGeneralObj* general = mapGenerals0.find(generalID);
     const stOtherMagicDataUse* skill = general ? general->mainSkill() : nullptr;
-    if (!skill || !general->CheckCommandPoints() || !general->AddBuffByMagic(*skill, true, 1)) return {};
+    if (!skill || !general->CheckCommandPoints() || !general->mayUse(*skill)) return {};
 
     mapPreviewTargets.clear();
     CGeneralObj::Units targets;

@@ -43,8 +43,8 @@ void CSupFightManager::FightStartFactionInit(stOutFightDataToGS& output) const {
                                            .btSide = unit->btSide,
                                            .nMonsterID = unit->nMonsterID,
                                            .btArmsType = unit->btArmsType,
-                                           .nSkillID = unit->arrSkill[0].nSkillID,
-                                           .btSkillLevel = static_cast<uint8_t>(unit->arrSkill[0].nLevel),
+                                           .nSkillID = unit->arrSkill[kMainSkillSlot].nSkillID,
+                                           .btSkillLevel = static_cast<uint8_t>(unit->arrSkill[kMainSkillSlot].nLevel),
                                            .btQuality = unit->btQuality});
         }
     }

@@ -100,7 +100,8 @@ void fortifyFromTables(CGeneralObj& unit, const stOtherOrvaneFightSceneUse& scen
     unit.stBaseAttr.nViewRange = monster->nViewDistance;
     unit.stBaseAttr.nDefence = monster->nBaseDefence;
     unit.nAttackInterval = monster->nAttackFrames;
-    unit.arrSkill[0].nSkillID = monster->arrSkillID[0];  // Named in the record, but never learnt: its level is 0.
+    // Named in the record, but never learnt: its level is 0.
+    unit.arrSkill[kMainSkillSlot].nSkillID = monster->arrSkillID[kMainSkillSlot];
 
     if (unit.CheckMonsterIsGate()) unit.stBaseAttr.nTroops = scene.nGateTroops;
     if (unit.CheckIsMainCity()) unit.stBaseAttr.nTroops = scene.nCityTroops;

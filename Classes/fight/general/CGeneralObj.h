@@ -230,11 +230,14 @@ public:
     // Using skills (GeneralSkills.cpp)
 
     bool AddGeneralSkill(int32_t skillID, int32_t level);
-    const stOtherMagicDataUse* mainSkill() const { return oMagicManage.FindSkillByID(arrSkill[0].nSkillID); }
+    const stOtherMagicDataUse* mainSkill() const {
+        return oMagicManage.FindSkillByID(arrSkill[kMainSkillSlot].nSkillID);
+    }
     void CheckCoolTimeStartTrigger(TriggerKind kind);
     bool CheckCommandPoints() const { return stCurAttr.nPowerPoint >= stCurAttr.nPowerCost; }
     /// Tries a skill (`checkOnly`: may it be used now?) or uses it (did it leave a state?).
     bool AddBuffByMagic(const stOtherMagicDataUse& skill, bool checkOnly, int32_t level);
+    bool mayUse(const stOtherMagicDataUse& skill) { return AddBuffByMagic(skill, true, 1); }
     /// Whether a skill was used since this was last asked.
     bool CheckUseSkillStopAiRun();
 

@@ -29,7 +29,7 @@ void CGeneralObj::AddPlayerPassivitySkill(int32_t frame) {
     if (frame != 1) return;
     for (const auto& [id, held] : oMagicManage.mapSkill) {
         const stOtherMagicDataUse& skill = *held.pSkillData;
-        if (!CheckPassivityTrigger(skill) || !AddBuffByMagic(skill, true, 1)) continue;
+        if (!CheckPassivityTrigger(skill) || !mayUse(skill)) continue;
         const auto place = std::ranges::find(arrSkill.begin() + 1, arrSkill.end(), id, &stGeneralSkill::nSkillID);
         if (place != arrSkill.end()) AddBuffByMagic(skill, false, place->nLevel);
     }
@@ -51,7 +51,8 @@ bool CGeneralObj::CheckPlayerUseGeneralSkill(int32_t frame) {
 void CGeneralObj::CheckAutoUseGeneralSkill(int side) {
     if (btSide != side) return;
     const stBothSidesFightData& army = battle_.sideData(side);
-    if (army.bAutoSkill && !army.bSkillUsed && CheckIsRealMonster() && useMainSkill(arrSkill[0].nSkillID)) {
+    if (army.bAutoSkill && !army.bSkillUsed && CheckIsRealMonster() &&
+        useMainSkill(arrSkill[kMainSkillSlot].nSkillID)) {
         if (side == kPlayerSide) battle_.AutoSkillOperate(nGeneralID, nSkillID);
     } else {
         AutoUseGeneralSkillAndSecond();
@@ -61,12 +62,12 @@ void CGeneralObj::CheckAutoUseGeneralSkill(int side) {
 /// The price is paid even when the skill then leaves no state, which counts as not having used it.
 bool CGeneralObj::useMainSkill(int32_t skillID) {
     const stOtherMagicDataUse* skill = CheckCommandPoints() ? oMagicManage.FindSkillByID(skillID) : nullptr;
-    if (!skill || !AddBuffByMagic(*skill, true, 1)) return false;
+    if (!skill || !mayUse(*skill)) return false;
 
     const int32_t before = stBaseAttr.nPowerPoint;
     stBaseAttr.nPowerPoint = super_safe_max(wrapSub(before, stCurAttr.nPowerCost), 0);
     nPowerPointChange = wrapSub(stBaseAttr.nPowerPoint, before);
-    if (!AddBuffByMagic(*skill, false, arrSkill[0].nLevel)) return false;
+    if (!AddBuffByMagic(*skill, false, arrSkill[kMainSkillSlot].nLevel)) return false;
 
     bSkillUsed = true;
     nSkillID = skillID;
@@ -78,7 +79,7 @@ void CGeneralObj::AutoUseGeneralSkillAndSecond() {
     for (stGeneralSkill& second : secondSkills(arrSkill)) {
         const stOtherMagicDataUse* skill = oMagicManage.FindSkillByID(second.nSkillID);
         if (!skill || CheckPassivityTrigger(*skill)) continue;
-        if (!CheckCoolTimeAndCountTrigger(second) || !AddBuffByMagic(*skill, true, 1)) continue;
+        if (!CheckCoolTimeAndCountTrigger(second) || !mayUse(*skill)) continue;
         if (AddBuffByMagic(*skill, false, second.nLevel)) {
             bSkillUsed = true;
             nSmallSkillID = second.nSkillID;
