@@ -182,29 +182,32 @@ void Soldier::chooseAnimation() {
     if (paused_ || isBuilding_) return;
     const Pose pose{face(moving_ ? ownDirection_ : troopDirection()), statusToShow()};
     if (pose == shown_) return;
-    engine::IntervalAction* animation = animationOf(pose, kLoopFrameDelay);
-    if (!animation) return;
+    if (pose != routine_.pose || timeScale_.speed() != routine_.speed) {
+        engine::IntervalAction* animation = animationOf(pose, kLoopFrameDelay);
+        if (!animation) return;
+        routine_ = {pose, timeScale_.speed(), actionAround(animation, pose.status)};
+    }
 
     shown_ = pose;
     body_->stopAllActions();
-    runAtChangeableSpeed(*body_, actionAround(animation));
+    runAtChangeableSpeed(*body_, routine_.action);
     if (pose.status == SoldierStatus::Die) {
         runAtChangeableSpeed(*deathEffect_, EffectAnimation::getInstance()->getActionIntervalByName("soliderDead"));
     }
 }
 
-engine::Action* Soldier::actionAround(engine::IntervalAction* animation) {
+engine::Action* Soldier::actionAround(engine::IntervalAction* animation, SoldierStatus status) {
     using engine::Delay, engine::RepeatForever, engine::Sequence;
-    if (shown_.status == SoldierStatus::Die) {
+    if (status == SoldierStatus::Die) {
         return Sequence::create({callOwner(this, &Soldier::dieBegin), animation, Delay::create(kCorpseSeconds),
                                  callOwner(this, &Soldier::toDeath)});
     }
-    if (isAttack(shown_.status)) {
+    if (isAttack(status)) {
         return RepeatForever::create(
             Sequence::create({callOwner(this, &Soldier::attackBegin), animation,
                               callOwner(this, &Soldier::attackFinish), Delay::create(weapon_.restTime(timeScale_))}));
     }
-    if (shown_.status == SoldierStatus::Idle) {
+    if (status == SoldierStatus::Idle) {
         return RepeatForever::create(Sequence::create({callOwner(this, &Soldier::walkBegin), animation}));
     }
     return RepeatForever::create(animation);

@@ -36,13 +36,20 @@ private:
         bool operator==(const Pose&) const = default;
     };
 
+    /// An action of the body, and what it was built for.
+    struct Routine {
+        Pose pose;
+        float speed = 0;
+        engine::Ref<engine::Action> action;
+    };
+
     SoldierStatus statusToShow() const;
     int troopDirection() const;
     /// Mirrors the figure as the direction needs, and gives the direction of the pictures to use.
     int face(int direction);
     engine::IntervalAction* animationOf(Pose pose, float frameDelay) const;
     void chooseAnimation();
-    engine::Action* actionAround(engine::IntervalAction* animation);
+    engine::Action* actionAround(engine::IntervalAction* animation, SoldierStatus status);
     bool playOnce(SoldierStatus status);
 
     bool attacksFromAfar() const;
@@ -68,6 +75,7 @@ private:
     SoldierStatus status_ = SoldierStatus::None;
     int controlType_ = 0;
     Pose shown_;
+    Routine routine_;  ///< Outlasts a pause: after a spotlight every soldier on the field starts its own again.
     bool paused_ = false;
 
     engine::Point moveStart_;

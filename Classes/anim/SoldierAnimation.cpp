@@ -12,10 +12,6 @@ constexpr int kLastFrame = 29;
 constexpr int kDirections = 8;
 constexpr int kLastAction = static_cast<int>(SoldierStatus::ThirdAttack);
 
-std::string keyOf(const std::string& figure, int direction, int action) {
-    return engine::format("%s_%d_%02d", figure.c_str(), direction, action);
-}
-
 }  // namespace
 
 SoldierAnimation* SoldierAnimation::getInstance() {
@@ -29,11 +25,11 @@ SoldierAnimation::SoldierAnimation() {
 
 engine::IntervalAction* SoldierAnimation::getSoldierAnima(int faction, int pictureId, int direction, int action,
                                                           float delay) {
-    const std::string figure = (faction == kPlayerFaction ? 'b' : 'r') + std::to_string(pictureId);
-    const std::string key = keyOf(figure, direction, action);
+    const char colour = faction == kPlayerFaction ? 'b' : 'r';
+    const std::string& key = keyOf(colour, pictureId, direction, action);
     engine::Animation* animation = getAnimaByName(key);
     if (!animation && !missingAnimations().contains(key)) {
-        loadFigure(figure);
+        loadFigure(colour, pictureId);
         animation = build(key);
     }
     if (!animation) return nullptr;
@@ -46,15 +42,21 @@ engine::Animation* SoldierAnimation::getAnimaByName(const std::string& key) cons
     return engine::AnimationCache::getInstance()->getAnimation(key);
 }
 
-void SoldierAnimation::loadFigure(const std::string& figure) {
-    const std::string sheet = "soldier/" + figure + ".plist";
+const std::string& SoldierAnimation::keyOf(char colour, int pictureId, int direction, int action) {
+    std::string& key = keys_[{colour, pictureId, direction, action}];
+    if (key.empty()) key = engine::format("%c%d_%d_%02d", colour, pictureId, direction, action);
+    return key;
+}
+
+void SoldierAnimation::loadFigure(char colour, int pictureId) {
+    const std::string sheet = engine::format("soldier/%c%d.plist", colour, pictureId);
     if (!sheetExists(sheet)) return;
     loadSheet(sheet);
 
     // Every effect that loads drops the frames that nothing holds. Building all the animations now saves reading the
     // sheet again in mid-battle, when a troop first turns or dies.
     for (int direction = 0; direction < kDirections; ++direction) {
-        for (int action = 1; action <= kLastAction; ++action) build(keyOf(figure, direction, action));
+        for (int action = 1; action <= kLastAction; ++action) build(keyOf(colour, pictureId, direction, action));
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/actions/Action.h"
 #include "engine/scene/Animation.h"
@@ -18,6 +20,10 @@ public:
 private:
     SoldierAnimation();
 
-    void loadFigure(const std::string& figure);
+    const std::string& keyOf(char colour, int pictureId, int direction, int action);
+    void loadFigure(char colour, int pictureId);
     engine::Animation* build(const std::string& key);
+
+    /// Each is formatted once: hundreds of soldiers change their animation in one battle frame.
+    std::map<std::tuple<char, int, int, int>, std::string> keys_;
 };

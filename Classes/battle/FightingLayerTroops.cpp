@@ -17,10 +17,13 @@ bool isPlayerFieldTroop(const Phalanx& troop) {
     return troop.getFactionID() == kPlayerFaction && !troop.isBuilding();
 }
 
-/// Keeps the node's z order, its actions and its timers.
-void moveNode(Ref<Node> node, Node* newParent) {
-    node->removeFromParent(false);
-    newParent->addChild(node);
+/// Keeps the nodes' z orders, actions and timers.
+void moveNodes(const std::vector<Ref<Node>>& nodes, Node* from, Node* to) {
+    from->detachChildren(nodes);
+    for (Node* node : nodes) {
+        node->removeFromParent(false);  // A script or an earlier spotlight may have put it elsewhere.
+        to->addChild(node);
+    }
 }
 
 }  // namespace
@@ -73,17 +76,19 @@ void FightingLayer::phalanxSkillEffectStart(Phalanx* /*troop*/, bool spotlight) 
     if (!spotlight) return;
     ++m_spotlightCount;
     pauseUpdateFight(true);
+    std::vector<NodeRef> lifted;
     for (Phalanx* troop : m_skillPhalanxes) {
-        moveNode(troop, m_skillPhalanxNode);
-        for (Node* soldier : troop->getAllSoldiers()) moveNode(soldier, m_skillPhalanxNode);
+        lifted.emplace_back(troop);
+        lifted.insert(lifted.end(), troop->getAllSoldiers().begin(), troop->getAllSoldiers().end());
     }
+    moveNodes(lifted, m_phalanxNode, m_skillPhalanxNode);
     m_bottomEffectLayer->setZOrder(kSpotlightEffectPlane);
 }
 
 void FightingLayer::phalanxSkillEffectFinish(Phalanx* /*troop*/, bool spotlight) {
     if (!spotlight) return;
     // All that is up there: a frame or a death may have changed `m_skillPhalanxes` since it was lifted.
-    for (Node* node : std::vector(m_skillPhalanxNode->getChildren())) moveNode(node, m_phalanxNode);
+    moveNodes(std::vector(m_skillPhalanxNode->getChildren()), m_skillPhalanxNode, m_phalanxNode);
     m_skillPhalanxes.clear();
     m_isSkillShow = false;
     m_bottomEffectLayer->setZOrder(kBottomEffectPlane);

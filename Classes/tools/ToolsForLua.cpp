@@ -63,6 +63,7 @@ int ToolsForLua::getDirection(engine::Point from, engine::Point to) {
 
 void ToolsForLua::StringSplit(std::string_view text, char separator, std::vector<std::string>& fields) {
     std::vector<std::string> found;  // The text may be one of the old fields.
+    found.reserve(static_cast<size_t>(std::ranges::count(text, separator)) + 1);
     if (text.starts_with(separator)) text.remove_prefix(1);
     while (!text.empty()) {
         const size_t length = std::min(text.find(separator), text.size());

@@ -6,6 +6,7 @@ namespace engine {
 
 Sequence* Sequence::create(const ActionList& actions) {
     auto* sequence = makeAutoreleased<Sequence>();
+    sequence->actions_.reserve(actions.size());
     for (const auto& action : actions) {
         if (!sequence->nest(action)) continue;
         sequence->actions_.push_back(action);

@@ -135,6 +135,19 @@ void Node::removeChild(Node* child, bool cleanUp) {
     if (cleanUp) child->cleanup();
 }
 
+void Node::detachChildren(const std::vector<Ref<Node>>& nodes) {
+    std::vector<Ref<Node>> detached;
+    for (Node* node : nodes) {
+        if (!node || node->parent_ != this) continue;
+        node->parent_ = nullptr;
+        detached.emplace_back(node);
+    }
+    std::erase_if(children_, [](const Node* child) { return !child->parent_; });
+    for (Node* node : detached) {
+        if (node->running_ && !node->parent_) node->onExit();
+    }
+}
+
 void Node::removeFromParent(bool cleanUp) {
     if (parent_) parent_->removeChild(this, cleanUp);
 }

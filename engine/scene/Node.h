@@ -83,6 +83,8 @@ public:
     /// The clean-up stops the actions and timers of the node and of all below it. Without it they only pause.
     /// A removed node that nothing else holds dies at once: take a `Ref` first to move it elsewhere.
     void removeChild(Node* child, bool cleanUp = true);
+    /// Takes out those of the nodes that are children, without clean-up, in one pass over however many there are.
+    void detachChildren(const std::vector<Ref<Node>>& nodes);
     void removeFromParent(bool cleanUp = true);
     void removeAllChildren(bool cleanUp = true);
 
