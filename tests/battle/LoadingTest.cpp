@@ -119,6 +119,41 @@ TEST_F(BattleLoading, ThePictureIsLoadedOnce) {
     EXPECT_EQ(heard("0, 1"), "1()");
 }
 
+TEST_F(BattleLoading, EachDownloadHandlerCarriesTheLoadingOn) {
+    game.write("replay.xml", skirmish().text());
+    game.write("map/fetched.jpg", plainJpeg(kBattlePictureSide, kGround));
+    auto nameless = testMap();
+    nameless.picturePath = "";
+    game.write("map/12.svrmap", mapFile(nameless));
+    game.write("fetched.svrmap", mapFile(testMap()));
+    const LogCapture log;
+
+    const struct {
+        void (FightingLayer::*handler)(engine::Node*, const MapDownload&);
+        std::string path;
+        std::string onFailure;
+        std::string onSuccess;
+    } downloads[] = {
+        {&FightingLayer::mapDataFromNet, "fetched.svrmap", "0()", "15(field.png) 1()"},
+        {&FightingLayer::mapPicFromNet, "fetched.big.jpg", "0()", "15(fetched.png) 1()"},
+        {&FightingLayer::preMapFromNet, "fetched.small.png", "", "15(fetched.small.png) 1()"},
+    };
+    for (const auto& download : downloads) {
+        game.run("open('replay.xml')");
+        game.step(4 * 60);
+        ASSERT_EQ(heard("0, 1, 15"), "0()") << "the map among the resources names no picture";
+
+        (layer()->*download.handler)(nullptr, {0, download.path});
+        game.step(4 * 60);
+        EXPECT_EQ(heard("0, 1, 15"), download.onFailure) << download.path;
+
+        (layer()->*download.handler)(nullptr, {1, download.path});
+        awaitCountdown();
+        EXPECT_EQ(heard("0, 1, 15"), download.onSuccess);
+        game.run("layer:removeFromParent()");
+    }
+}
+
 TEST_F(BattleLoading, AStartBeforeTheCountdownWaitsForTheTroops) {
     Replay replay = skirmish();
     replay.addFrames(5);

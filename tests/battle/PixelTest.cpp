@@ -1,5 +1,6 @@
 #include "BattleTest.h"
 #include "Maps.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -35,6 +36,41 @@ TEST_F(BattlePixels, TheOverlayCoversTroopsWhereTheMapSaysSo) {
     EXPECT_THAT(colorAt(1, {0, -60}), IsAbout(kGround.r, kGround.g, kGround.b));
     EXPECT_THAT(colorAt(1, {-30, -30}), IsAbout(255, 0, 0));
     EXPECT_THAT(colorAt(1, {5, 0}), IsAbout(103, 85, 28)) << "180 parts of the ground to 75 of the troop";
+}
+
+/// Draws the aids for map makers over the battle.
+class MapAids : public engine::Node {
+public:
+    explicit MapAids(FightingLayer* battle) : battle_(battle) {}
+
+private:
+    void draw(engine::Renderer& renderer, const engine::Transform& toWorld) override {
+        battle_->drawPointAndLine(renderer, toWorld);
+        battle_->drawRoad(renderer, toWorld);
+    }
+
+    engine::Ref<FightingLayer> battle_;
+};
+
+/// At full size, where a road is a whole pixel wide.
+class DebugPixels : public BattleTest {
+protected:
+    DebugPixels() : BattleTest({.gl = true}) {}
+};
+
+TEST_F(DebugPixels, TheMapMakersAidsShowPointsAndRoads) {
+    builder::MapFile map = testMap();
+    const double y = kBattlePictureSide - 50.5;
+    map.points = {{20, y}, {60, y}, {100, y}, {140, y}, {180, y}};
+    map.roads = {{}, {0, 0, {{0, 0, 0, {0, 1, 99}}, {0, 0, 0, {0, 1, 2, 3, 4, 0}}}}};
+    game.write("map/12.svrmap", mapFile(map));
+    load(skirmish());
+    engine::Director::getInstance()->getRunningScene()->addChild(engine::makeRef<MapAids>(layer()));
+    game.step();
+
+    EXPECT_THAT(game.pixel({60, 52}), IsAbout(20, 60, 147)) << "half blue, half ground";
+    for (const float x : {40.0F, 160.0F}) EXPECT_EQ(game.pixel({x, 50}), (Color4{20, 10, 20})) << x;
+    EXPECT_THAT(game.pixel({40, 52}), IsAbout(kGround.r, kGround.g, kGround.b));
 }
 
 TEST_F(BattlePixels, ASpotlightShowsItsTroopsAboveTheHeadsUpLayer) {
