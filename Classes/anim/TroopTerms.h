@@ -24,6 +24,8 @@ inline constexpr int kAttackRange = 6;
 inline constexpr int kSkillRange = 7;
 }  // namespace ChangedAttribute
 
+/// Tables and records give their times in milliseconds.
+inline constexpr float kMillisecondsPerSecond = 1000;
 /// One battle frame at run speed 1.
 inline constexpr float kBattleFrameSeconds = 0.5F;
 /// The frame delay of a soldier's looping animations, and that at which eight frames fill one battle frame.

@@ -5,12 +5,6 @@
 
 using engine::Point;
 
-namespace {
-
-constexpr float kMillisecondsPerSecond = 1000;
-
-}  // namespace
-
 Weapon::Weapon(const CorpsUnit& unit, int faction, Phalanx* troop)
     : troop_(troop),
       sounds_(unit.VAttact),

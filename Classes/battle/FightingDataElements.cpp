@@ -1,14 +1,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "anim/TroopTerms.h"
 #include "battle/FightingData.h"
 #include "battle/ReplayRecord.h"
 #include "engine/base/Log.h"
 #include "tools/ToolsForLua.h"
 
 namespace {
-
-constexpr float kMillisecondsPerSecond = 1000;
 
 template <class Record>
 struct Attribute {

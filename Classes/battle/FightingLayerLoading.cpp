@@ -2,6 +2,7 @@
 #include "battle/FightingLayer.h"
 #include "config/WallConfig.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "fight/tables/CNewFightDataManage.h"
 #include "tools/ToolsForLua.h"
 
@@ -43,7 +44,7 @@ engine::Sprite* makeBackdrop(engine::Image image) {
 }  // namespace
 
 void FightingLayer::initMapData() {
-    analyzeMapData("map/" + std::to_string(m_mapId) + ".svrmap");
+    analyzeMapData(engine::format("map/%d.svrmap", m_mapId));
 }
 
 void FightingLayer::analyzeMapData(const std::string& path) {

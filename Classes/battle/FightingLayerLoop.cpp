@@ -13,8 +13,8 @@ namespace {
 constexpr float kResultDelay = 1;
 
 /// Takes one off a count of pauses, which stops at 0.
-void countDown(int32_t& count, const char* name) {
-    if (count == 0) LOG_INFO("%s < 0", name);
+void countDown(int32_t& count, const char* complaint) {
+    if (count == 0) LOG_INFO("%s", complaint);
     count = std::max(count - 1, 0);
 }
 
@@ -105,18 +105,19 @@ void FightingLayer::pauseUpdateFight(bool isPhalanxPause) {
 }
 
 void FightingLayer::resumeUpdateFight(bool isPhalanxPause) {
-    countDown(m_pauseCount, "m_pauseCount");
+    countDown(m_pauseCount, "m_pauseCount < 0");
     if (m_pauseCount == 0) {
         // With the clock running the troops must run too, however the pauses and resumes were paired.
         m_fightScheduler->resumeTarget(this);
         resumeTroops();
         const int32_t expected = isPhalanxPause ? 1 : 0;
         if (std::exchange(m_phalanxPauseCount, expected) != expected) {
-            LOG_INFO("%sisPhalanxPause && m_phalanxPauseCount != %d", isPhalanxPause ? "" : "!", expected);
+            LOG_INFO("%s", isPhalanxPause ? "isPhalanxPause && m_phalanxPauseCount != 1"
+                                          : "!isPhalanxPause && m_phalanxPauseCount != 0");
         }
     }
     if (!isPhalanxPause) return;
-    countDown(m_phalanxPauseCount, "m_phalanxPauseCount");
+    countDown(m_phalanxPauseCount, "m_phalanxPauseCount < 0");
     if (m_phalanxPauseCount == 0) resumeTroops();
 }
 

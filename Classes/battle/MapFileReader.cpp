@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
+
+#include "engine/base/ByteOrder.h"
 
 namespace {
 
@@ -19,13 +20,8 @@ std::span<const uint8_t> MapFileReader::take(size_t count) {
 }
 
 uint64_t MapFileReader::takeLittleEndian(size_t width) {
-    uint64_t value = 0;
-    int shift = 0;
-    for (const uint64_t byte : take(width)) {
-        value |= byte << shift;
-        shift += CHAR_BIT;
-    }
-    return value;
+    const auto bytes = take(width);
+    return engine::fromLittleEndian({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 int32_t MapFileReader::takeByte() {

@@ -1,8 +1,8 @@
 #include "config/ConfigValues.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <limits>
+
+#include "engine/base/Numbers.h"
 
 int getIntFromString(const char* text) {
     int32_t number = 0;
@@ -17,15 +17,10 @@ namespace {
 
 constexpr int kDecimal = 10;
 
-int32_t saturate(int64_t number) {
-    using Limits = std::numeric_limits<int32_t>;
-    return static_cast<int32_t>(std::clamp<int64_t>(number, Limits::min(), Limits::max()));
-}
-
 }  // namespace
 
 int32_t toInt(const char* text) {
-    return saturate(std::strtoll(text, nullptr, kDecimal));
+    return engine::truncate(static_cast<double>(std::strtoll(text, nullptr, kDecimal)));
 }
 
 float toFloat(const char* text, float otherwise) {
@@ -39,7 +34,7 @@ float toNarrowedDouble(const char* text) {
 }
 
 int32_t appendDigit(int32_t number, char digit) {
-    return saturate(int64_t{number} * kDecimal + (static_cast<unsigned char>(digit) - '0'));
+    return engine::truncate(static_cast<double>(number) * kDecimal + (static_cast<unsigned char>(digit) - '0'));
 }
 
 std::vector<std::string> splitTokens(std::string_view text, std::string_view delimiters) {
