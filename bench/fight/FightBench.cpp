@@ -20,6 +20,21 @@ void wholeBattle(benchmark::State& state) {
 }
 BENCHMARK(wholeBattle)->Arg(1)->Arg(6)->Arg(kMaxGeneralsPerSide)->Unit(benchmark::kMillisecond);
 
+/// Ten frames on a map with a building on every cell.
+void crowdedMap(benchmark::State& state) {
+    constexpr std::array kBuildings{Terrain::PlayerCity, Terrain::PlayerStronghold, Terrain::EnemyCity,
+                                    Terrain::EnemyGate, Terrain::EnemyStronghold};
+    builder::Battle battle = builder::randomBattle(16, kMaxGeneralsPerSide);
+    battle.tables.scenes.front().maxFrame = 10;
+    battle.map.tiles.resize(size_t{CSupFightMap::kGridCells} * CSupFightMap::kGridCells);
+    size_t next = 0;
+    for (builder::MapFile::Tile& tile : battle.map.tiles) tile.terrain = kBuildings[next++ % kBuildings.size()];
+
+    BattleRunner runner(battle.files());
+    for ([[maybe_unused]] auto round : state) runner.fight([](std::string_view /*text*/) {});
+}
+BENCHMARK(crowdedMap)->Unit(benchmark::kMillisecond);
+
 /// From one main city to the other, through a gate.
 void pathAcrossTheMap(benchmark::State& state) {
     const auto map = CSupFightMap::fromFile(1, builder::randomBattle(16, 0).map.bytes());

@@ -108,6 +108,7 @@ stFightDataMsg CSupFightManager::runFrame(CheckValueOf check, stReturnData& resu
     for (stBothSidesFightData& side : arrSideData) side.bSkillUsed = false;
     nCurFrame = ++progress_.frame;
 
+    collectDueSkillOrders();
     GetFightCheckDataValue(check);
     for (const int side : kSidesInTurnOrder) runTurns(side);
 
@@ -207,4 +208,8 @@ bool CSupFightManager::enlist(CGeneralObj& unit) {
 
 bool CSupFightManager::discharge(const CGeneralObj& unit) {
     return mapGenerals0.erase(unit) || mapGenerals1.erase(unit);
+}
+
+void CSupFightManager::noteMove(CGeneralObj& unit) {
+    (unit.btSide == kPlayerSide ? mapGenerals0 : mapGenerals1).noteMove(unit);
 }

@@ -103,10 +103,12 @@ public:
     stBothSidesFightData& sideData(int side) { return arrSideData[side]; }
     int32_t currentFrame() const { return nCurFrame; }
     bool isRecording() const { return bRecordOn; }
-    const std::vector<stOperatManage>& operations() const { return stCurInput.listOperate; }
+    /// The player's skill orders for this frame.
+    const std::vector<stOperatManage>& dueSkillOrders() const { return dueSkillOrders_; }
 
     /// How many units the battle began with.
     size_t unitCount() const { return units_.size(); }
+    const CGeneralObj& unitAt(size_t index) const { return *units_[index]; }
 
     /// Any other side than 0 or 1 looks in both, the player's first.
     CGeneralObj* FindGeneralByID(int32_t id, int side) const {
@@ -122,6 +124,8 @@ public:
     bool enlist(CGeneralObj& unit);
     /// Takes a unit off its side's list; false when it is not on it.
     bool discharge(const CGeneralObj& unit);
+    /// To be called when a unit has entered another cell.
+    void noteMove(CGeneralObj& unit);
 
     void waitAsGuard(int32_t line, CGeneralObj& general) { listGuardWait.push_back({line, &general}); }
     void waitAsRescuer(int32_t line, CGeneralObj& general) { listRescueWait.push_back({line, &general}); }
@@ -166,6 +170,7 @@ private:
 
     // Orders and check values
     void GetPlayerOperateInfo(int32_t playerID);
+    void collectDueSkillOrders();
     void PrognosisAddMonsterBuffID(int32_t targetID, int32_t value);
     void GetFightCheckDataValue(CheckValueOf which);
     void SysFightCheckDataInit(const stIputCheckParame& check);
@@ -190,6 +195,7 @@ private:
     std::vector<stWaitAllocation> listRescueWait;
 
     stSendFightDataMsg stCurInput;
+    std::vector<stOperatManage> dueSkillOrders_;
     std::array<stBothSidesFightData, kSideCount> arrSideData{};
     Progress progress_;
     int32_t nCurFrame = 0;

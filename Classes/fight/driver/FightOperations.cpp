@@ -120,6 +120,13 @@ void CSupFightManager::GetPlayerOperateInfo(int32_t playerID) {
     if (const stSendFightDataMsg* input = findRecord(mapPlayerInput, playerID)) stCurInput = *input;
 }
 
+void CSupFightManager::collectDueSkillOrders() {
+    dueSkillOrders_.clear();
+    for (const stOperatManage& order : stCurInput.listOperate) {
+        if (order.nFrame == nCurFrame && order.btKind == OperateKind::UseSkill) dueSkillOrders_.push_back(order);
+    }
+}
+
 std::string CSupFightManager::GetFightOperateData(int32_t playerID) const {
     const stSendFightDataMsg* input = findRecord(mapPlayerInput, playerID);
     if (!input) return {};

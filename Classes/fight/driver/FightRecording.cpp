@@ -52,6 +52,12 @@ void CSupFightManager::FightStartFactionInit(stOutFightDataToGS& output) const {
 
 /// A dead troop is written one last time and leaves the battle; a dead building stays in every frame.
 void CSupFightManager::ALLFillGeneralFightData(stFightDataMsg& frame, stReturnData& results, bool withState) {
+    for (const int side : kSidesInSearchOrder) {
+        for (CGeneralObj* unit : generals(side)) {
+            if (!unit->IsDied()) unit->CheckReleaserDieDeletedBuff();
+        }
+    }
+
     if (bRecordOn) frame.listTeam.reserve(mapGenerals0.size() + mapGenerals1.size());
     for (const int side : kSidesInTurnOrder) {
         const GeneralRoster& roster = generals(side);
@@ -65,7 +71,6 @@ void CSupFightManager::ALLFillGeneralFightData(stFightDataMsg& frame, stReturnDa
             unit->nActionState = ActionState::Normal;
             unit->stCurAttr.nTroops = 0;
             FillGeneralFightData(frame, *unit);
-            unit->CheckReleaserDieDeletedBuff();
             unit->oMagicStateManage.mapActiveState.clear();
             if (unit->CheckIsRealMonster()) {
                 discharge(*unit);

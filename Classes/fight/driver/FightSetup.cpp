@@ -158,6 +158,7 @@ void CSupFightManager::InitGeneralData(const stSendFightDataMsg& input, stReturn
             if (general.dwMonsterID == 0) continue;
             CGeneralObj& unit = addUnit(side, ++lastID[side], *map);
             setUpGeneral(unit, general, *scene);
+            enlist(unit);
             entry->nGeneralNum = unit.nGeneralID;
             entry->nGeneralBaseID = unit.nMonsterID;
             entry->nQuality = unit.btQuality;
@@ -176,7 +177,6 @@ CGeneralObj& CSupFightManager::addUnit(int side, int32_t id, CSupFightMap& map) 
     unit.btSide = static_cast<uint8_t>(side);
     unit.nFightSceneID = progress_.sceneID;
     unit.ChangeLifeState(emLifeState::Alive);
-    enlist(unit);
     return unit;
 }
 
@@ -188,6 +188,7 @@ void CSupFightManager::SpecialInitGeneralData(const stSendFightDataMsg& input, C
         if (!building) continue;
 
         CGeneralObj& unit = addUnit(site.nSide, ++lastID[site.nSide], map);
+        unit.bFixed = true;
         unit.nMonsterID = building->monsterID;
         unit.btArmsType = building->armsType;
         if (unit.CheckMonsterIsStronghold()) {
@@ -201,6 +202,7 @@ void CSupFightManager::SpecialInitGeneralData(const stSendFightDataMsg& input, C
         unit.CreatRootNode(building->tree, &scene, site.nSide);
         unit.GetSpecialLine(site.nCellIndex);
         unit.DoChangeAttribute();
+        enlist(unit);
     }
 }
 

@@ -1,26 +1,36 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "fight/map/CSupFightMap.h"
+
 class CGeneralObj;
 
 /// The units of one side, in ascending id. It does not own them.
+///
+/// A map may put a building on every cell, so what each building does in a frame must not walk the whole roster:
+/// `troops` and `forEachNear` are the shorter ways.
 class GeneralRoster {
 public:
     auto begin() const { return ordered_.begin(); }
     auto end() const { return ordered_.end(); }
     size_t size() const { return ordered_.size(); }
 
+    /// The generals, and any main city that its camp has given the arms type of a troop; in ascending id.
+    const std::vector<CGeneralObj*>& troops() const { return troops_; }
+
     CGeneralObj* find(int32_t id) const {
-        return static_cast<size_t>(id) < byID_.size() ? byID_[static_cast<size_t>(id)] : nullptr;
+        return static_cast<size_t>(id) < byID_.size() ? byID_[static_cast<size_t>(id)].unit : nullptr;
     }
 
     /// The unit with the lowest id that is at least `id`, or null.
     CGeneralObj* firstFrom(int32_t id) const {
         for (auto slot = static_cast<size_t>(id); slot < byID_.size(); ++slot) {
-            if (byID_[slot]) return byID_[slot];
+            if (byID_[slot].unit) return byID_[slot].unit;
         }
         return nullptr;
     }
@@ -34,13 +44,65 @@ public:
         return nullptr;
     }
 
+    /// Whether a unit around a position passes a test. Every unit within `range` pixels is put to it and so are some
+    /// beyond, in no useful order.
+    template <class Test>
+    bool anyNear(Points position, int32_t range, Test test) const {
+        const int64_t reach = int64_t{range} + range / kRangePerPixelOfError + 1;
+        const size_t firstColumn = districtOf(position.y - reach);
+        const size_t lastColumn = districtOf(position.y + reach);
+        const size_t lastRow = districtOf(position.x + reach);
+        for (size_t row = districtOf(position.x - reach); row <= lastRow; ++row) {
+            for (size_t column = firstColumn; column <= lastColumn; ++column) {
+                for (CGeneralObj* unit : districts_[row * kDistrictsPerRow + column]) {
+                    if (test(*unit)) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    /// Visits the units that `anyNear` would test.
+    template <class Visit>
+    void forEachNear(Points position, int32_t range, Visit visit) const {
+        anyNear(position, range, [&](CGeneralObj& unit) {
+            visit(unit);
+            return false;
+        });
+    }
+
     /// False when the unit's id is taken.
     bool insert(CGeneralObj& unit);
 
     /// False when the unit is not listed.
     bool erase(const CGeneralObj& unit);
 
+    /// Takes note that a unit has entered another cell, if it is listed.
+    void noteMove(CGeneralObj& unit);
+
 private:
+    /// The field is divided into square districts; those at its edge also hold whoever stands outside it.
+    static constexpr int32_t kDistrictCells = 6;
+    static constexpr int32_t kDistrictPixels = kDistrictCells * CSupFightMap::kCellPixels;
+    static constexpr size_t kDistrictsPerRow = CSupFightMap::kGridCells / kDistrictCells;
+
+    /// Distances are rounded down from single precision, so they can come out a little short.
+    static constexpr int32_t kRangePerPixelOfError = 1024;
+
+    struct Entry {
+        CGeneralObj* unit = nullptr;
+        size_t district = 0;
+    };
+
+    static size_t districtOf(int64_t pixel) {
+        return static_cast<size_t>(std::clamp<int64_t>(pixel / kDistrictPixels, 0, kDistrictsPerRow - 1));
+    }
+    static size_t districtOf(Points position) {
+        return districtOf(position.x) * kDistrictsPerRow + districtOf(position.y);
+    }
+
     std::vector<CGeneralObj*> ordered_;
-    std::vector<CGeneralObj*> byID_;
+    std::vector<CGeneralObj*> troops_;
+    std::vector<Entry> byID_;
+    std::array<std::vector<CGeneralObj*>, kDistrictsPerRow * kDistrictsPerRow> districts_;
 };

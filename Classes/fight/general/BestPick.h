@@ -14,8 +14,11 @@ public:
     /// The highest score from `floor` up; the last among equals.
     static BestPick lastHighest(int32_t floor) { return {Rule::NotLower, floor}; }
 
-    void offer(CGeneralObj* unit, int32_t score) {
-        if (score == score_ ? rule_ != Rule::NotLower : (score < score_) != (rule_ == Rule::Lower)) return;
+    void offer(CGeneralObj* unit, int32_t score) { offer(unit, score, rule_ == Rule::NotLower); }
+
+    /// For units that do not come in their order: the caller decides a tie.
+    void offer(CGeneralObj* unit, int32_t score, bool winsTie) {
+        if (score == score_ ? !winsTie : (score < score_) != (rule_ == Rule::Lower)) return;
         unit_ = unit;
         score_ = score;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "fight/general/ArmsType.h"
 #include "fight/general/EffectRecord.h"
 #include "fight/general/GeneralAttribute.h"
+#include "fight/general/UnitSet.h"
 #include "fight/magic/BuffBlock.h"
 #include "fight/magic/CMagicManage.h"
 #include "fight/magic/CMagicStateManage.h"
@@ -191,6 +193,8 @@ public:
     bool CheckViewRangeMonster(Allegiance whose) const;
     /// The unit's reach against another.
     int32_t CheckAttackMonsterGateLength(const CGeneralObj& other) const;
+    /// The nearest living enemy within reach; the lowest id among equals.
+    const CGeneralObj* nearestEnemyInReach() const;
     /// Whether an enemy is within reach.
     bool CheckEnemyAsMyMoved(const CGeneralObj& enemy) const;
     bool CheckEnemyAsMyMovedOn(int32_t id);
@@ -257,7 +261,7 @@ public:
     static int32_t CheckRatingFormulaValue(const stOtherMagicEffect& state, int32_t level, bool addLevel = true);
     void ClearSkillBuffByType(Cleansing kind);
     void ClearSkillByFunID(EffectType type);
-    void CheckReleaserDieDeletedBuff() const;
+    void CheckReleaserDieDeletedBuff();
     bool CheckHaveDeBuff() const;
 
     // Attributes (GeneralAttributes.cpp)
@@ -275,6 +279,7 @@ public:
     int32_t nMonsterID = 0;
     uint8_t btSide = kPlayerSide;
     emLifeState btLifeState = emLifeState::None;
+    bool bFixed = false;  ///< Made by a cell of the map: it has no skills, never walks and follows nobody.
     uint8_t btQuality = 0;
     uint8_t btArmsType = 0;
     MilitaryType btMilitaryType = MilitaryType::None;
@@ -287,7 +292,7 @@ public:
     // Where it is and where it goes. Indexes are map indexes.
     Points stPos;
     int32_t nLineID = 0;
-    std::vector<int32_t> vecLine;  ///< The waypoints of the road that are still ahead.
+    std::span<const int32_t> vecLine;  ///< The waypoints of the road that are still ahead.
     std::vector<Points> vecPath;
     int32_t nMyCityIndex = -1;
     int32_t nBackDefendIndex = -1;
@@ -348,9 +353,9 @@ private:
     void FightFormationOperater(Points point, const CGeneralObj& enemy);
 
     // GeneralTargeting.cpp
-    bool sees(const CGeneralObj& other) const {
-        return other.index_ < mapViewGenerals.size() && mapViewGenerals[other.index_];
-    }
+    bool sees(const CGeneralObj& other) const { return mapViewGenerals.contains(other.index_); }
+    bool isInView(const CGeneralObj& other) const;
+    bool canCallForHelp() const { return btSide == kEnemySide && (CheckMonsterIsGate() || CheckIsMainCity()); }
     int32_t followRange() const;
     bool planShortPathTo(Points goal);
     void returnToRoad();
@@ -384,7 +389,7 @@ private:
     // GeneralSkills.cpp
     void CheckTriggerSkill(int32_t frame);
     void AddPlayerPassivitySkill(int32_t frame);
-    bool CheckPlayerUseGeneralSkill(int32_t frame);
+    bool CheckPlayerUseGeneralSkill();
     void CheckAutoUseGeneralSkill(int side);
     void AutoUseGeneralSkillAndSecond();
     bool useMainSkill(int32_t skillID);
@@ -423,7 +428,7 @@ private:
 
     std::unique_ptr<BevNode> pRootNode;
     stInputParam stInput;
-    std::vector<bool> mapViewGenerals;  ///< Who was in view when the unit last looked, by `index_`.
+    UnitSet mapViewGenerals;  ///< Who was in view when the unit last looked, by `index_`.
     int32_t nAttackCount = 0;
     int32_t nAdjustCount = 0;
     int32_t nHelpDefenseCount = 0;

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "fight/general/BestPick.h"
 #include "fight/general/CGeneralObj.h"
 #include "fight/tree/BevNodeFactory.h"
 
@@ -88,7 +87,7 @@ class CON_EnterAttack final : public Condition {
     bool holds(CGeneralObj& unit, const stInputParam& /*input*/) const override {
         if (unit.nHelpDefenseState == HelpDefense::Arrived) return unit.CheckGateBorrowView();
         if (unit.isFallingBack() && unit.nRetreatFrames < kFramesBeforeFightingBack) return false;
-        if (const CGeneralObj* target = unit.CheckIsFollowUp() ? followedInReach(unit) : nearestInReach(unit)) {
+        if (const CGeneralObj* target = unit.CheckIsFollowUp() ? followedInReach(unit) : unit.nearestEnemyInReach()) {
             unit.nTargetID = target->nGeneralID;
         }
         return unit.nTargetID != 0;
@@ -100,14 +99,6 @@ class CON_EnterAttack final : public Condition {
             if (enemy && unit.CheckEnemyAsMyMoved(*enemy)) return enemy;
         }
         return nullptr;
-    }
-
-    static const CGeneralObj* nearestInReach(const CGeneralObj& unit) {
-        BestPick nearest = BestPick::lowest();
-        for (CGeneralObj* enemy : unit.otherSide()) {
-            if (!enemy->IsDied() && unit.CheckEnemyAsMyMoved(*enemy)) nearest.offer(enemy, unit.distanceTo(*enemy));
-        }
-        return nearest.unit();
     }
 };
 

@@ -42,6 +42,7 @@ void CGeneralObj::SetGeneralCurrentCell(std::optional<Points> oldCell, std::opti
     if (oldCell) map_.SetMapCellObjet(*oldCell, oldOccupied);
     if (newCell) {
         stPos = CSupFightMap::PointChangePointPixel(*newCell);
+        battle_.noteMove(*this);
         map_.SetMapCellObjet(*newCell, newOccupied);
     }
 }
@@ -68,7 +69,7 @@ int32_t CGeneralObj::GetMeanRealSpeed() const {
     if (battle_.GetFightType() == FightType::FarWars) return kFarWarsSpeed;
     int32_t sum = 0;
     int32_t count = 0;
-    for (const CGeneralObj* ally : ownSide()) {
+    for (const CGeneralObj* ally : ownSide().troops()) {
         if (ally->nLineID != nLineID || !ally->isLivingTroop()) continue;
         addTo(sum, ally->GetRealSpeed());
         ++count;
@@ -180,11 +181,11 @@ bool CGeneralObj::GeneralWalkPriority(Points destination, const CGeneralObj* fol
     const Terrain ground = terrain();
     if (ground == Terrain::Pass || ground == Terrain::Town) return true;
 
-    const auto goesFirst = [&](const CGeneralObj& ally) {
-        return ally.nLineID == nLineID && CheckWalkPriority(ally) && ally.nTargetID == 0 && ally.isLivingTroop() &&
-               !ally.boGeneralDizziness() && isWithinCells(destination, ally.cell(), 1);
+    const auto goesFirst = [&](const CGeneralObj* ally) {
+        return ally->nLineID == nLineID && CheckWalkPriority(*ally) && ally->nTargetID == 0 && ally->isLivingTroop() &&
+               !ally->boGeneralDizziness() && isWithinCells(destination, ally->cell(), 1);
     };
-    if (ownSide().findIf(goesFirst)) return false;
+    if (std::ranges::any_of(ownSide().troops(), goesFirst)) return false;
 
     if (!followed || !map_.GetMapCellWalkType(destination)) return true;
     if (destination != cell()) {

@@ -25,7 +25,7 @@ void CGeneralObj::GetSpecialLine(int32_t index) {
 bool CGeneralObj::GetStartMoveLine(int32_t line, bool pvpRules) {
     if (pvpRules && !PVPMoveLineTransition(line)) return false;
 
-    vecLine.clear();
+    vecLine = {};
     if (const stRoadsStrongHold* road = map_.findRoad(line)) {
         nLineID = line;
         vecLine = road->listCell;
@@ -35,7 +35,7 @@ bool CGeneralObj::GetStartMoveLine(int32_t line, bool pvpRules) {
     const int32_t start = vecLine[0];
     CAStar::FindPathByIndex(map_.AnalysisMapIndex(start), map_.AnalysisMapIndex(vecLine[1]), map_, vecPath);
     if (vecPath.empty()) return false;
-    vecLine.erase(vecLine.begin(), vecLine.begin() + 2);
+    vecLine = vecLine.subspan(2);
     GetSpecialLine(start);
     return true;
 }
@@ -78,6 +78,6 @@ bool CGeneralObj::SearchNewLine() {
     if (vecLine.empty()) return planPathTo(map_.AnalysisMapIndex(nEnemyCityIndex));
 
     const bool planned = planPathTo(map_.AnalysisMapIndex(vecLine.front()));
-    if (planned || standsOn(vecLine.front())) vecLine.erase(vecLine.begin());
+    if (planned || standsOn(vecLine.front())) vecLine = vecLine.subspan(1);
     return planned;
 }

@@ -19,9 +19,11 @@ bool CGeneralObj::AddGeneralSkill(int32_t skillID, int32_t level) {
 
 void CGeneralObj::CheckTriggerSkill(int32_t frame) {
     if (IsDied()) return;
-    AddPlayerPassivitySkill(frame);
-    CheckPlayerUseGeneralSkill(frame);
-    CheckAutoUseGeneralSkill(kEnemySide);
+    if (!bFixed) {
+        AddPlayerPassivitySkill(frame);
+        CheckPlayerUseGeneralSkill();
+        CheckAutoUseGeneralSkill(kEnemySide);
+    }
     DoChangeAttribute();
 }
 
@@ -35,13 +37,11 @@ void CGeneralObj::AddPlayerPassivitySkill(int32_t frame) {
     }
 }
 
-bool CGeneralObj::CheckPlayerUseGeneralSkill(int32_t frame) {
+bool CGeneralObj::CheckPlayerUseGeneralSkill() {
     if (btSide == kEnemySide) return false;
     bool used = false;
-    for (const stOperatManage& order : battle_.operations()) {
-        if (order.nFrame == frame && order.btKind == OperateKind::UseSkill && order.btArgument == nGeneralID) {
-            used |= useMainSkill(order.nValue);
-        }
+    for (const stOperatManage& order : battle_.dueSkillOrders()) {
+        if (order.btArgument == nGeneralID) used |= useMainSkill(order.nValue);
     }
     if (!used) CheckAutoUseGeneralSkill(btSide);
     return used;

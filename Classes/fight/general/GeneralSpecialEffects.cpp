@@ -95,6 +95,7 @@ bool CGeneralObj::runHarmlessEffect(CGeneralObj& target, const stOtherMagicEffec
 
 /// Sends the target after whoever taunted it.
 void CGeneralObj::RunChaoFeng(CGeneralObj& target) const {
+    if (target.bFixed) return;
     const CGeneralObj* taunter = battle_.FindGeneralByID(boIsChaoFeng(target), kEitherSide);
     if (taunter && !taunter->IsDied() && target.planPathTo(taunter->cell())) target.nFollowUpID = taunter->nGeneralID;
 }
@@ -139,8 +140,8 @@ void CGeneralObj::GeneralBeatBack(const CGeneralObj& releaser) {
 
 void CGeneralObj::shareAnger(const CGeneralObj& target, const stOtherMagicEffect& state) const {
     const auto takesPart = [&](const CGeneralObj* unit) { return unit != this && unit->isLivingTroop(); };
-    const auto count = static_cast<int32_t>(std::ranges::count_if(target.ownSide(), takesPart));
-    for (CGeneralObj* troop : target.ownSide()) {
+    const auto count = static_cast<int32_t>(std::ranges::count_if(target.ownSide().troops(), takesPart));
+    for (CGeneralObj* troop : target.ownSide().troops()) {
         if (!takesPart(troop)) continue;
         troop->CheckAttributeDifferent({.nRecordKind = RecordKind::SkillEffect,
                                         .pEffect = &state,
@@ -158,10 +159,10 @@ int32_t CGeneralObj::knockOutHarm() const {
 }
 
 int32_t CGeneralObj::CheckGeneralLonely(int32_t range, const CGeneralObj& target) {
-    const CGeneralObj* companion = target.ownSide().findIf([&](const CGeneralObj& ally) {
+    const bool inCompany = target.ownSide().anyNear(target.stPos, range, [&](const CGeneralObj& ally) {
         return &ally != &target && !ally.IsDied() && target.distanceTo(ally) <= range;
     });
-    return doubledIf(!companion, target.slot(Slot::Lonely).nFixed);
+    return doubledIf(!inCompany, target.slot(Slot::Lonely).nFixed);
 }
 
 int32_t CGeneralObj::CheckGeneralnStrikeWeak(const CGeneralObj& target) {

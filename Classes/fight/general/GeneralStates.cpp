@@ -70,16 +70,17 @@ void CGeneralObj::ClearSkillByFunID(EffectType type) {
     oMagicStateManage.expireStates([&](const stOtherMagicEffect& state) { return state.nFunID == type; });
 }
 
-/// What a unit's passive skills left on others ends with its death.
-void CGeneralObj::CheckReleaserDieDeletedBuff() const {
-    for (const int side : kSidesInSearchOrder) {
-        for (CGeneralObj* other : battle_.generals(side)) {
-            if (other == this || other->IsDied()) continue;
-            other->oMagicStateManage.expireStates([&](const stOtherMagicEffect& state) {
-                return state.btOrigin == StateOrigin::PassiveSkill && state.nReleaserID == nGeneralID;
-            });
-        }
-    }
+/// What a passive skill left on the unit ends with the death of its releaser, or of that one's namesake on the other
+/// side.
+void CGeneralObj::CheckReleaserDieDeletedBuff() {
+    const auto hasFallen = [&](int32_t id, int side) {
+        const CGeneralObj* releaser = battle_.generals(side).find(id);
+        return releaser && releaser->IsDied();
+    };
+    oMagicStateManage.expireStates([&](const stOtherMagicEffect& state) {
+        return state.btOrigin == StateOrigin::PassiveSkill &&
+               (hasFallen(state.nReleaserID, kPlayerSide) || hasFallen(state.nReleaserID, kEnemySide));
+    });
 }
 
 bool CGeneralObj::CheckHaveDeBuff() const {

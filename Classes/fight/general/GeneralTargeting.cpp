@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "fight/general/BestPick.h"
 #include "fight/general/CGeneralObj.h"
 #include "fight/map/CAStar.h"
@@ -12,30 +14,40 @@ constexpr int32_t kHelpGateAtPerMille = 800;
 
 }  // namespace
 
+bool CGeneralObj::isInView(const CGeneralObj& other) const {
+    return distanceTo(other) <= stCurAttr.nViewRange && other.nGeneralID != nGeneralID && !other.IsDied();
+}
+
+/// A building looks only in order to call for help, so of its own side it heeds only the strongholds, which may go
+/// over.
 void CGeneralObj::SearchGeneralViewRange() {
-    if (IsDied()) return;
-    mapViewGenerals.assign(battle_.unitCount(), false);
+    if (IsDied() || (bFixed && !canCallForHelp())) return;
+    mapViewGenerals.reset(battle_.unitCount());
     nViewGateID = 0;
 
     bool seesFollowed = false;
     for (const int side : kSidesInSearchOrder) {
-        for (const CGeneralObj* other : battle_.generals(side)) {
-            const int32_t id = other->nGeneralID;
-            if (distanceTo(*other) > stCurAttr.nViewRange || id == nGeneralID || other->IsDied()) continue;
+        const bool strongholdsOnly = bFixed && side == btSide;
+        battle_.generals(side).forEachNear(stPos, stCurAttr.nViewRange, [&](const CGeneralObj& other) {
+            if ((strongholdsOnly && !other.CheckMonsterIsStronghold()) || !isInView(other)) return;
+            const int32_t id = other.nGeneralID;
             if (id == nFollowUpID) seesFollowed = true;
-            if (side != btSide && other->CheckMonsterIsGate()) nViewGateID = id;
+            if (side != btSide && other.CheckMonsterIsGate()) nViewGateID = std::max(nViewGateID, id);
 
             // With many buildings the ids of the two sides overlap, and the view holds one unit per id.
             const CGeneralObj* namesake = side == kPlayerSide ? battle_.generals(kEnemySide).find(id) : nullptr;
-            if (!namesake || !sees(*namesake)) mapViewGenerals[other->index_] = true;
-        }
+            if (!namesake || !isInView(*namesake)) mapViewGenerals.insert(other.index_);
+        });
     }
     if (CheckIsFollowUp() && !seesFollowed) GeneralOutViewFollowUp(nFollowUpID);
 }
 
 bool CGeneralObj::CheckViewRangeMonster(Allegiance whose) const {
     const GeneralRoster& side = whose == Allegiance::Own ? ownSide() : otherSide();
-    return side.findIf([&](const CGeneralObj& other) { return sees(other) && !other.IsDied(); }) != nullptr;
+    return mapViewGenerals.any([&](size_t index) {
+        const CGeneralObj& other = battle_.unitAt(index);
+        return !other.IsDied() && side.find(other.nGeneralID) == &other;
+    });
 }
 
 int32_t CGeneralObj::CheckAttackMonsterGateLength(const CGeneralObj& other) const {
@@ -46,6 +58,18 @@ int32_t CGeneralObj::CheckAttackMonsterGateLength(const CGeneralObj& other) cons
 
 bool CGeneralObj::CheckEnemyAsMyMoved(const CGeneralObj& enemy) const {
     return distanceTo(enemy) <= CheckAttackMonsterGateLength(enemy);
+}
+
+const CGeneralObj* CGeneralObj::nearestEnemyInReach() const {
+    const int32_t longestReach =
+        std::max({stCurAttr.nAttackRange, kMeleeReachAgainstGate, kMeleeReachAgainstStronghold});
+    BestPick nearest = BestPick::lowest();
+    otherSide().forEachNear(stPos, longestReach, [&](CGeneralObj& enemy) {
+        if (enemy.IsDied() || !CheckEnemyAsMyMoved(enemy)) return;
+        const bool winsTie = nearest.unit() && enemy.nGeneralID < nearest.unit()->nGeneralID;
+        nearest.offer(&enemy, distanceTo(enemy), winsTie);
+    });
+    return nearest.unit();
 }
 
 CGeneralObj* CGeneralObj::findLivingEnemy(int32_t id) const {
@@ -100,7 +124,7 @@ void CGeneralObj::GeneralOutViewFollowUp(int32_t id) {
 
     if (enemy && enemy->IsDied()) {
         BestPick pick = BestPick::lastHighest(0);
-        for (CGeneralObj* other : otherSide()) {
+        for (CGeneralObj* other : otherSide().troops()) {
             if (sees(*other) && other->isLivingTroop()) pick.offer(other, CheckArmsReStrain(*other));
         }
         if (pick.unit() && planShortPathTo(pick.unit()->cell())) {

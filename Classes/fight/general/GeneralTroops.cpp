@@ -91,13 +91,13 @@ void CGeneralObj::StrongholdMonsterDied() {
 }
 
 void CGeneralObj::StrongholdDiedCleanFollowUpID() const {
-    for (CGeneralObj* ally : ownSide()) {
+    for (CGeneralObj* ally : ownSide().troops()) {
         if (ally->nFollowUpID == nGeneralID) ally->returnToRoad();
     }
 }
 
 void CGeneralObj::StrongholdDiedRescueStronghold() const {
-    for (CGeneralObj* rescuer : otherSide()) {
+    for (CGeneralObj* rescuer : otherSide().troops()) {
         if (rescuer->CheckIsRescueStronghold() && rescuer->nLineID == nLineID && rescuer->planPathTo(cell())) {
             rescuer->bRescueStronghold = false;
         }

@@ -1,5 +1,6 @@
 #include "fight/tables/CNewFightDataManage.h"
 
+#include <bitset>
 #include <utility>
 
 #include "fight/base/FightReader.h"
@@ -66,13 +67,20 @@ bool readServerMap(FightReader& reader, int32_t key, stOtherServerMapInfo& map) 
     return reader.read(map.szMapText1, map.szMapText2, map.arrMapValue);
 }
 
-bool readRestrainPair(FightReader& reader, stOtherRestrain& pair) {
-    return reader.read(pair.nDefenderType, pair.nRestrainRate);
-}
-
+/// Keeps only the pairs that can count, the first of each arms type, because every hit searches them.
 bool readRestrain(FightReader& reader, int32_t key, stOtherRestrainDataUse& restrain) {
     restrain.nAttackerType = key;
-    return reader.readList(restrain.listRestrain, readRestrainPair);
+    std::bitset<UINT8_MAX + 1> listed;
+    return reader.forEachEntry([&] {
+        stOtherRestrain pair;
+        if (!reader.read(pair.nDefenderType, pair.nRestrainRate)) return false;
+        const auto armsType = static_cast<size_t>(pair.nDefenderType);
+        if (armsType < listed.size() && !listed[armsType]) {
+            listed[armsType] = true;
+            restrain.listRestrain.push_back(pair);
+        }
+        return true;
+    });
 }
 
 }  // namespace

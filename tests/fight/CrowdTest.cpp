@@ -1,0 +1,65 @@
+#include <set>
+
+#include "LiveBattle.h"
+
+// The short cuts that keep a map full of buildings from costing units squared must not change who is found.
+
+namespace {
+
+TEST(Crowd, TheSearchNearbyMissesNobodyWhereverUnitsHaveGone) {
+    builder::Battle battle = builder::randomBattle(16, kMaxGeneralsPerSide);
+    for (int32_t y = 1; y <= 40; y += 3) {
+        battle.map.set({20, y}, Terrain::PlayerStronghold);
+        battle.map.set({23, y}, Terrain::EnemyStronghold);
+    }
+    LiveBattle live(battle);
+    live.step().unit(1).GetSpecialLine(INT32_MAX);
+    live.unit(2).GetSpecialLine(INT32_MIN);
+
+    for (; !live.manager().CheckFightIsOver(); live.step()) {
+        const GeneralRoster& side = live.manager().generals(live.frame % kSideCount);
+        for (const CGeneralObj* centre : side) {
+            for (const CGeneralObj* other : side) {
+                ASSERT_TRUE(side.anyNear(centre->stPos, centre->distanceTo(*other),
+                                         [&](const CGeneralObj& unit) { return &unit == other; }))
+                    << "frame " << live.frame << ": " << centre->nGeneralID << " misses " << other->nGeneralID;
+            }
+        }
+        std::multiset<const CGeneralObj*> visited;
+        side.forEachNear({}, INT32_MAX, [&](const CGeneralObj& unit) { visited.insert(&unit); });
+        ASSERT_EQ(visited, std::multiset<const CGeneralObj*>(side.begin(), side.end()));
+    }
+}
+
+TEST(Crowd, OfTwoEnemiesEquallyNearTheLowerIDIsAttacked) {
+    for (const int32_t offset : {-2, 2}) {
+        builder::Battle battle = builder::openField();
+        post(battle, kPlayerSide, {18, 20}, {static_cast<int32_t>(AiID::Attack)});
+        post(battle, kEnemySide, {18 + offset, 20});
+        post(battle, kEnemySide, {18 - offset, 20});
+        EXPECT_EQ(LiveBattle(battle).step().unit(kHero).nTargetID, kFoe);
+    }
+}
+
+TEST(Crowd, AGateCallsForHelpAgainstAStrongholdThatWentOverSinceItLooked) {
+    constexpr int32_t kGate = 22;
+    constexpr int32_t kStronghold = 23;
+    builder::Battle battle = standoff();
+    battle.map.set({35, 5}, Terrain::EnemyGate);
+    battle.map.set({35, 8}, Terrain::EnemyStronghold);
+    LiveBattle live(battle);
+    live.step().hit(kHero, kGate);
+    EXPECT_FALSE(live.unit(kFoe).CheckGateOrMainCityAttack(kArmsGate));
+    live.unit(kHero).DoDeductHarm(live.unit(kStronghold), -500);
+    EXPECT_TRUE(live.unit(kFoe).CheckGateOrMainCityAttack(kArmsGate));
+}
+
+TEST(Crowd, OnlyTheFirstRestraintOfAnArmsTypeCounts) {
+    builder::Battle battle = standoff();
+    battle.tables.restraints = {{1, {{257, 5}, {-1, 6}, {1, 20000}, {1, 30000}}}};
+    LiveBattle live(battle);
+    live.step();
+    EXPECT_EQ(live.unit(kHero).CheckArmsReStrain(live.unit(kFoe)), 20000);
+}
+
+}  // namespace
