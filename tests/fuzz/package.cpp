@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kDraftName = ".package.zip.part";
+
 std::string archiveOf(std::string_view list) {
     std::vector<sample::ZipEntry> entries;
     for (const std::string& entry : fuzz::split(list, fuzz::kPartEnd)) {
@@ -35,8 +37,10 @@ void fuzz::run(std::string_view input) {
     require(std::distance(fs::directory_iterator(sandbox.data()), {}) == 1, "nothing is written outside the folder");
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         require(!entry.is_symlink(), "no link is made");
-        require(!entry.is_regular_file() || entry.path().filename() != ".package.zip.part", "no draft is left");
     }
+    // An entry may itself bear the draft's name.
+    const bool namesDraft = input.find(kDraftName) != std::string_view::npos;
+    require(namesDraft || !fs::exists(folder + kDraftName), "no draft is left");
 }
 
 std::vector<std::string> fuzz::seeds() {
