@@ -54,6 +54,17 @@ TEST(Crowd, AGateCallsForHelpAgainstAStrongholdThatWentOverSinceItLooked) {
     EXPECT_TRUE(live.unit(kFoe).CheckGateOrMainCityAttack(kArmsGate));
 }
 
+TEST(Crowd, ACampCannotMakeTroopsOfThousandsOfCities) {
+    builder::Battle battle = standoff();
+    for (int32_t x = 60; x < 90; ++x) {
+        for (int32_t y = 0; y < 90; ++y) battle.map.set({x, y}, Terrain::EnemyCity);
+    }
+    builder::Army& defenders = battle.input.sides[kEnemySide];
+    defenders.camp.dwCityArmsType = defenders.generals.front().armsType;
+    LiveBattle live(battle);
+    EXPECT_EQ(live.step().manager().generals(kEnemySide).troops().size(), size_t{UINT8_MAX - kFoe + 1});
+}
+
 TEST(Crowd, OnlyTheFirstRestraintOfAnArmsTypeCounts) {
     builder::Battle battle = standoff();
     battle.tables.restraints = {{1, {{257, 5}, {-1, 6}, {1, 20000}, {1, 30000}}}};

@@ -113,7 +113,12 @@ void fortifyFromCamp(CGeneralObj& unit, const stSupGeneralCampData& camp) {
     if (!unit.CheckIsMainCity()) return;
     if (camp.dwCityTroops != 0) unit.stBaseAttr.nTroops = camp.dwCityTroops;
     if (camp.dwCityDefence != 0) unit.stBaseAttr.nDefence = camp.dwCityDefence;
-    if (camp.dwCityArmsType != 0) unit.btArmsType = static_cast<uint8_t>(camp.dwCityArmsType);
+
+    // The arms type may make a troop of the city, and some skills write a record for every pair of troops. No sound map
+    // has more units than the record's one-byte ids can name, and the cities beyond those stay cities.
+    if (camp.dwCityArmsType != 0 && unit.nGeneralID <= UINT8_MAX) {
+        unit.btArmsType = static_cast<uint8_t>(camp.dwCityArmsType);
+    }
 }
 
 /// Puts a general on the first cell of a road, to stay there. False when it could not be placed.
