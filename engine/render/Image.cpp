@@ -4,6 +4,7 @@
 #include <atomic>
 #include <limits>
 #include <memory>
+#include <mutex>
 
 #include <SDL_image.h>
 
@@ -90,8 +91,9 @@ Image fromGreyAndAlpha(const SDL_Surface& source) {
 /// Takes the decoder itself: SDL_image's general loader goes by its own look at the bytes, whatever type it is told,
 /// and knows many formats whose size nobody has checked.
 std::optional<Image> decodeWithSdl(std::string_view bytes, SDL_Surface* (*decoder)(SDL_RWops*)) {
-    // Loading the codecs is the one part of SDL_image that is not safe from two threads at once.
-    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // One at a time: SDL_image loads its codecs unguarded, and surfaces share their format records between threads.
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
