@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <optional>
 
+#include "NetUtils/TextConvert.h"
 #include "config/Lookup.h"
 #include "config/RowFormat.h"
 
@@ -24,20 +25,37 @@ std::optional<int64_t> minuteOfDay(const std::string& text) {
            (hasMinutes ? config::toInt(parts[1].c_str()) : 0);
 }
 
-/// How long the event still runs, the current minute included; empty outside its window.
-std::string remainingTime(const ActivityInfo& activity, int hour, int minute) {
+/// How long an event still runs, in whole hours and minutes.
+struct TimeLeft {
+    int64_t hours;
+    int64_t minutes;
+};
+
+/// Counting the current minute; none outside the event's window.
+std::optional<TimeLeft> timeLeft(const ActivityInfo& activity, int hour, int minute) {
     const std::optional<int64_t> first = minuteOfDay(activity.startTime);
     const std::optional<int64_t> last = minuteOfDay(activity.endTime);
     const int now = hour * kMinutesPerHour + minute;
-    if (!first || !last || now < *first || now > *last) return {};
+    if (!first || !last || now < *first || now > *last) return std::nullopt;
     const int64_t left = *last + 1 - now;
-    return engine::format("剩余：%" PRId64 "时%" PRId64 "分", left / kMinutesPerHour, left % kMinutesPerHour);
+    return TimeLeft{left / kMinutesPerHour, left % kMinutesPerHour};
+}
+
+// The display texts are kept in GBK, like the texts of the server, and reach the player in UTF-8. A text that does
+// not convert shows nothing, and the next event has its turn.
+
+std::string shown(const std::string& gbk) {
+    return locStrToUtf(gbk).value_or("");
 }
 
 std::string countdownText(const ActivityInfo& activity, int object, const std::tm& now) {
     if (ActivityType{activity.activityType} != ActivityType::Countdown) return {};
     if (config::toInt(activity.activityObjects.c_str()) != object) return {};
-    return remainingTime(activity, now.tm_hour, now.tm_min);
+    const std::optional<TimeLeft> left = timeLeft(activity, now.tm_hour, now.tm_min);
+    if (!left) return {};
+    // "剩余：%d时%d分"
+    return shown(
+        engine::format("\xCA\xA3\xD3\xE0\xA3\xBA%" PRId64 "\xCA\xB1%" PRId64 "\xB7\xD6", left->hours, left->minutes));
 }
 
 bool listsObject(const ActivityInfo& activity, int object) {
@@ -47,12 +65,22 @@ bool listsObject(const ActivityInfo& activity, int object) {
 }
 
 std::string bonusText(const ActivityInfo& activity, int object, const std::tm& now) {
-    const std::string left = remainingTime(activity, now.tm_hour % kHoursPerHalfDay, now.tm_min);
-    if (left.empty() || !listsObject(activity, object)) return {};
+    const std::optional<TimeLeft> left = timeLeft(activity, now.tm_hour % kHoursPerHalfDay, now.tm_min);
+    if (!left || !listsObject(activity, object)) return {};
     const int percent = activity.activityProbability / kStrengthPerPercent;
     switch (ActivityType{activity.activityType}) {
-    case ActivityType::CheaperActions: return engine::format("行动力需求降低%d%%  %s", -percent, left.c_str());
-    case ActivityType::BetterDrops: return engine::format("掉率提升%d%%  %s", percent, left.c_str());
+    case ActivityType::CheaperActions:
+        // "行动力需求降低%d%%  剩余：%d时%d分"
+        return shown(
+            engine::format("\xD0\xD0\xB6\xAF\xC1\xA6\xD0\xE8\xC7\xF3\xBD\xB5\xB5\xCD%d%%  "
+                           "\xCA\xA3\xD3\xE0\xA3\xBA%" PRId64 "\xCA\xB1%" PRId64 "\xB7\xD6",
+                           -percent, left->hours, left->minutes));
+    case ActivityType::BetterDrops:
+        // "掉率提升%d%%  剩余：%d时%d分"
+        return shown(
+            engine::format("\xB5\xF4\xC2\xCA\xCC\xE1\xC9\xFD%d%%  "
+                           "\xCA\xA3\xD3\xE0\xA3\xBA%" PRId64 "\xCA\xB1%" PRId64 "\xB7\xD6",
+                           percent, left->hours, left->minutes));
     default: return {};
     }
 }
