@@ -13,21 +13,6 @@ bool castsPlayerSkill(const BattleTeamInfo& team) {
     return team.skillID > 0 && team.btFactionID == kPlayerFaction;
 }
 
-/// The simulation writes a skill's damage or healing twice, for the hit and again among all that the skill changed,
-/// and the server writes the same. A troop that counted both would fall on the screen while it still fights, so the
-/// second of each pair keeps only its energy.
-std::vector<SkillBuffInfo> withoutEchoes(std::vector<SkillBuffInfo> casts) {
-    for (auto hit = casts.begin(); hit != casts.end(); ++hit) {
-        if (hit->buffType != ChangedAttribute::kTroops) continue;
-        const auto echo = std::find_if(hit + 1, casts.end(), [&](const SkillBuffInfo& later) {
-            return later.teamID == hit->teamID && later.buffType == hit->buffType && later.buffNum == hit->buffNum &&
-                   later.skillId == hit->skillId;
-        });
-        if (echo != casts.end()) echo->buffType = echo->buffNum = 0;
-    }
-    return casts;
-}
-
 }  // namespace
 
 /// What the effect records of a frame mean for one team.
@@ -95,7 +80,7 @@ void FightingLayer::showTeam(const BattleTeamInfo& team, Phalanx& troop) {
 
     const int32_t factionBefore = troop.getFactionID();
     const bool isMainSkill = team.skillID > 0;
-    troop.setSkillID(isMainSkill ? team.skillID : team.SmallSkillID, effects.castTargets, withoutEchoes(effects.casts),
+    troop.setSkillID(isMainSkill ? team.skillID : team.SmallSkillID, effects.castTargets, effects.casts,
                      isMainSkill && factionBefore == kPlayerFaction);
     troop.setFactionID(team.btFactionID);
 

@@ -129,18 +129,17 @@ TEST_F(BattleLoop, EachKindOfEffectReachesItsTroop) {
               "1 1 2 -1 55 21 6");
 }
 
-TEST_F(BattleLoop, ASkillsHitCountsOnceThoughItIsRecordedTwice) {
+TEST_F(BattleLoop, EveryRecordOfASkillCountsThoughItRepeatsAnother) {
     Replay replay = skirmish();
     const std::string hitOn1 = "1_1_2_-30_55_21_0_0_0;";
-    const std::string hitOn2 = "1_2_2_-30_55_21_0_0_0;";
-    replay.addFrame(hitOn1 + hitOn1 + hitOn2 + hitOn2 + hitOn2 + hitOn2 + "1_3_2_-30_55_21_0_0_0;");
+    replay.addFrame(hitOn1 + hitOn1 + "1_2_2_-30_55_21_0_0_0;1_3_2_-20_55_21_0_0_0;");
     start(replay);
     game.step(kBattleFrame);
 
-    EXPECT_EQ(troop(1).getBlood(), 70);
-    EXPECT_EQ(troop(2).getBlood(), 40);
-    EXPECT_EQ(troop(3).getBlood(), 70);
-    EXPECT_EQ(game.number("#last[8][2]"), 7) << "the scripts hear every record";
+    EXPECT_EQ(troop(1).getBlood(), 40) << "the hit points follow the records alone";
+    EXPECT_EQ(troop(2).getBlood(), 70);
+    EXPECT_EQ(troop(3).getBlood(), 80);
+    EXPECT_EQ(game.number("#last[8][2]"), 4) << "the scripts hear every record";
 }
 
 TEST_F(BattleLoop, TheEndIsShownSlowlyOnTheCityThatFell) {
