@@ -196,10 +196,57 @@ TEST_F(Messages, NoDumpShowsTheHashKey) {
     EXPECT_EQ(log.count("123456789"), 0);
 }
 
+TEST_F(Messages, EachIndexSendsTheCommandThatTheScriptsKnowItBy) {
+    const int commands[] = {
+        0x0103, 0x0105, 0x03ff, 0x0303, 0x0312, 0x080e, 0x080f, 0x091d, 0x0a0d, 0x080d, 0x0701, 0x0704, 0x1501,
+        0x1503, 0x1201, 0x070d, 0x0708, 0x0239, 0x030d, 0x0a01, 0x0314, 0x0315, 0x0316, 0x0317, 0x0318, 0x0319,
+        0x0257, 0x0258, 0x0253, 0x0703, 0x0711, 0x0405, 0x0406, 0x012c, 0x070e, 0x0a2d, 0x0a2c, 0x0a04, 0x0a05,
+        0x0713, 0x030f, 0x1301, 0x1303, 0x0801, 0x091f, 0x0803, 0x0807, 0x0808, 0x0a24, 0x0a21, 0x0a25, 0x0306,
+        0x1203, 0x0401, 0x0710, 0x0403, 0x0404, 0x0214, 0x0921, 0x0922, 0x091b, 0x0266, 0x0264, 0x1616, 0x02a2,
+        0x1601, 0x161a, 0x1603, 0x160f, 0x1609, 0x0714, 0x160b, 0x1605, 0x1611, 0x1619, 0x0715, 0x1701, 0x1703,
+        0x1705, 0x1707, 0x1709, 0x170b, 0x170d, 0x170f, 0x1711, 0x1801, 0x1803, 0x1805, 0x1807, 0x1809, 0x180b,
+        0x1607, 0x0267, 0x02a6, 0x1713, 0x0923, 0x1304, 0x1305, 0x1906, 0x1914, 0x1918, 0x03fd, 0x1715, 0x1717,
+    };
+    ASSERT_EQ(std::size(commands), requestTable().size());
+    for (int index = 0; index < std::ssize(commands); ++index) {
+        const std::optional<ByteBuffer> bytes = findRequest(index)->encode("{}");
+        ASSERT_TRUE(bytes) << index;
+        EXPECT_EQ(bytes->bytes().substr(0, 2), command(commands[index])) << index;
+    }
+    EXPECT_EQ(findRequest(-1), nullptr);
+    EXPECT_EQ(findRequest(104), nullptr);
+}
+
 TEST_F(Messages, EachRequestHasItsFailureLine) {
     for (const int index : {0, 3, 4}) EXPECT_FALSE(findRequest(index)->encode("{"));
     EXPECT_THAT(log.errors(), ElementsAre("json反序列化错误...", " RAllItemsInfojson  -  Deserialization ERROR...",
                                           "RSFormationInfo json  -  Deserialization ERROR..."));
+
+    // The rows whose line does not follow the class name, as the server team's log readers know them.
+    const std::map<int, std::string> ownLines{
+        {1, "json反序列化错误..."},
+        {2, "json反序列化错误..."},
+        {15, " RMopUpTimesData  -  Deserialization ERROR..."},
+        {43, "ESGetMailListVO json  -  Deserialization ERROR..."},
+        {46, "ESGetMailItemVO json  -  Deserialization ERROR..."},
+        {47, "ESDelMailVO json  -  Deserialization ERROR..."},
+        {65, "ESstLoadAreanPanel json  -  Deserialization ERROR..."},
+        {66, "ESstUpdataAreanChallengeInfo json  -  Deserialization ERROR..."},
+        {68, "ESstAreanGetRankInfo json  -  Deserialization ERROR..."},
+        {69, "ESstAreanStartChallengeInfo json  -  Deserialization ERROR..."},
+        {72, "ESstAreanAddChallengeNum json  -  Deserialization ERROR..."},
+        {74, "ESstGetFightPlayerBackInfoFromClientVO json  -  Deserialization ERROR..."},
+        {76, "ESstLoadWeaponUI json  -  Deserialization ERROR..."},
+        {77, "ESreqProduceWeapon json  -  Deserialization ERROR..."},
+        {78, "ESreqCancelProduceWeapon json  -  Deserialization ERROR..."},
+        {91, "stAreanLookChallengePlayerInfo json  -  Deserialization ERROR..."},
+        {100, "SRDoneWonderfulActivity json  -  Deserialization ERROR..."},
+    };
+    for (const auto& [index, line] : ownLines) {
+        log.clear();
+        EXPECT_FALSE(findRequest(index)->encode("[1,"));
+        EXPECT_THAT(log.errors(), ElementsAre(line)) << index;
+    }
 }
 
 }  // namespace
