@@ -196,6 +196,22 @@ TEST_F(Messages, NoDumpShowsTheHashKey) {
     EXPECT_EQ(log.count("123456789"), 0);
 }
 
+TEST_F(Messages, AnIdHasTheSignOfItsRegistration) {
+    // The same four bytes are a whisper's id, a mail's id, a gift's giver and a deleted friend.
+    const std::string allOnes = i32(-1);
+    const std::string zero(1, '\0');
+    EXPECT_THAT(decode(packet(0x080e, zero + i32(1) + allOnes + text("", 342))).value(), HasSubstr(R"("dwMailID":-1)"));
+    EXPECT_THAT(decode(packet(0x0802, zero + i32(1) + allOnes + text("", 472))).value(),
+                HasSubstr(R"("dwMailID":4294967295)"));
+    EXPECT_THAT(decode(packet(0x0a24, i32(0) + allOnes)).value(), HasSubstr(R"("nOnlyID":-1)"));
+    EXPECT_THAT(decode(packet(0x0a21, i32(1) + allOnes + i32(0))).value(), HasSubstr(R"("nOnlyID":4294967295)"));
+    EXPECT_THAT(decode(packet(0x0a0b, zero + allOnes + text("", 3))).value(), HasSubstr(R"("dwOnlyId":4294967295)"));
+
+    EXPECT_EQ(encodeFields(0x0a04, R"({"btType":1,"dwAddId":4294967295})"), "\1" + allOnes);
+    EXPECT_EQ(encodeFields(0x0a24, R"({"nOnlyID":-1})"), i32(0) + allOnes);
+    EXPECT_FALSE(requestOf(0x0a24)->encode(R"({"nOnlyID":4294967295})")) << "a signed id refuses what it cannot hold";
+}
+
 TEST_F(Messages, EachIndexSendsTheCommandThatTheScriptsKnowItBy) {
     const int commands[] = {
         0x0103, 0x0105, 0x03ff, 0x0303, 0x0312, 0x080e, 0x080f, 0x091d, 0x0a0d, 0x080d, 0x0701, 0x0704, 0x1501,
