@@ -22,12 +22,16 @@ namespace {
 using sample::zip;
 using support::LoopbackServer;
 
-/// `check` starts a channel. Outcomes collect in `outcomes`; the global `hook`, if any, runs inside every report.
+/// `check` starts a channel. Outcomes collect in `outcomes`, and the number of the check whose function heard each
+/// report in `via`; the global `hook`, if any, runs inside every report.
 constexpr const char* kScript = R"(
-    outcomes, progress = {}, {}
+    outcomes, progress, via, checks = {}, {}, {}, 0
     function check(url, operation)
+        checks = checks + 1
+        local number = checks
         local function report(list, value, kind)
             table.insert(list, value)
+            table.insert(via, number)
             if hook then hook(kind) end
         end
         local manager = CustomAssetsManager:getInstance()
@@ -115,6 +119,7 @@ TEST_F(HotUpdate, BothChannelsInstallAtOnce) {
     game.run("check('" + server.url() + "', 'checkUpdateRes')");
     EXPECT_EQ(outcome(), "success");
     EXPECT_EQ(outcome(), "success");
+    EXPECT_TRUE(game.holds("#via > 2 and not table.concat(via):find('1')")) << "only the latest check's functions hear";
 
     EXPECT_EQ(rules(), "rules 1.0.3");
     EXPECT_EQ(game.text("ToolsForLua:getData('game/names.txt', '')"), "赵云");
@@ -242,10 +247,11 @@ TEST_F(HotUpdate, AnEmptyUrlDoesNothingAndAChannelKeepsItsFirstUrl) {
 
     publish("1");
     ASSERT_EQ(check(), "success");
-    game.run("progress = {}");
+    game.run("progress, via = {}, {}");
     start(LoopbackServer::refusingUrl());
     EXPECT_EQ(outcome(), "code 2");
     EXPECT_EQ(game.number("#progress"), 0);
+    EXPECT_EQ(game.text("table.concat(via)"), "4") << "the functions of the check with the other URL hear";
 }
 
 TEST_F(HotUpdate, ASecondCheckLeavesARunningWorkerAlone) {
