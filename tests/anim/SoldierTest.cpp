@@ -57,6 +57,47 @@ TEST_F(SoldierTest, FacesTheWayThatItWalksWithMirroredPicturesToTheLeft) {
     }
 }
 
+TEST_F(SoldierTest, AnimatesAtTheRunSpeedOnceForTheRunningLoopAndOnceForTheNext) {
+    Phalanx& troop = *addTroop(1, kPair, {500, 400});
+    BaseSoldier* soldier = troop.getAllSoldiers()[0];
+    const auto frameOf = [&](const char* key) {
+        const auto* animation = engine::AnimationCache::getInstance()->getAnimation(key);
+        const auto shown = showing(soldier, key);
+        if (!animation || shown.size() != 1) return -1;
+        const auto& frames = animation->getFrames();
+        const auto isShown = [&](const auto& frame) { return frame.get() == shown[0]->getDisplayFrame(); };
+        return static_cast<int>(std::ranges::find_if(frames, isShown) - frames.begin());
+    };
+    // Four pictures a loop. An animation shows its first picture at its first step.
+    const auto changesInASecond = [&](const char* key) {
+        step(1);
+        int changes = 0;
+        for (int frame = 0, last = frameOf(key); frame < kFramesPerSecond; ++frame) {
+            step(1);
+            const int now = frameOf(key);
+            if (now != last) ++changes;
+            last = now;
+        }
+        return changes;
+    };
+
+    EXPECT_NEAR(changesInASecond("b12_0_03"), 8, 1) << "made at speed 1";
+    troop.setTimeScale(2);
+    EXPECT_NEAR(changesInASecond("b12_0_03"), 16, 1) << "the running loop speeds up";
+    soldier->setStatus(SoldierStatus::Attack);
+    EXPECT_NEAR(changesInASecond("b12_0_02"), 16, 1) << "the next is made for the speed, and runs at 1";
+
+    soldier->runOnceAttack();
+    step(7);
+    EXPECT_EQ(frameOf("b12_0_02"), 3) << "at twice the pace of the loop";
+    step(30);
+    EXPECT_EQ(frameOf("b12_0_02"), 3) << "and only once";
+
+    soldier->setStatus(SoldierStatus::Stand);
+    troop.setTimeScale(0);
+    EXPECT_EQ(changesInASecond("b12_0_03"), 0) << "at speed 0 the running loop holds still";
+}
+
 TEST_F(SoldierTest, StandsAfterAnUntimedMoveAndIgnoresSmallShiftsInAFight) {
     writeEffect("fight_yan");
     BaseSoldier* soldier = addTroop(21, kPair, {500, 400})->getAllSoldiers()[0];
