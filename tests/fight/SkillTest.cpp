@@ -83,6 +83,15 @@ TEST(NormalHit, PassesThroughTheStatesOfBothParties) {
     }
 }
 
+TEST(NormalHit, StrikesWallsHarderWithASiegeState) {
+    constexpr int32_t kEnemyCity = 22;
+    LiveBattle live(withSkills({onSelf(Type::SiegeHarm, 30)}));
+    EXPECT_EQ(live.step().hit(kHero, kEnemyCity), 50);
+    live.cast(kHero, kSkill);
+    EXPECT_EQ(live.hit(kHero, kEnemyCity), 80);
+    EXPECT_EQ(live.hit(kHero, kFoe), 50);
+}
+
 TEST(SkillHit, DealsWhatItsEffectsSay) {
     // The hero's attack is 100; the foe is cavalry in a forest, at 900 of 1000 troops.
     struct Case {
@@ -97,6 +106,11 @@ TEST(SkillHit, DealsWhatItsEffectsSay) {
         {{onFoes(Type::Defence, 300), onFoes(Type::CommonHarm, 40)}, 35},
         {{onFoes(Type::SkillHarmTaken, 0, 5000), onFoes(Type::StoneHarm, 40)}, 210},
         {{onFoes(Type::FireHarmTaken, -80, -5000), onFoes(Type::FireHarm, 40)}, 50},
+        {{onFoes(Type::CommonHarmTaken, 10), onFoes(Type::CommonHarm, 40)}, 150},
+        {{onFoes(Type::WaterHarmTaken, 0, 5000), onFoes(Type::WaterHarm, 40)}, 210},
+        {{onFoes(Type::StoneHarmTaken, -40), onFoes(Type::StoneHarm, 40)}, 100},
+        {{onFoes(Type::SmokeHarmTaken, 9), onFoes(Type::SmokeHarm, 41)}, 170},
+        {{onFoes(Type::WaterHarmTaken, 500), onFoes(Type::FireHarm, 40)}, 180},
         {{onSelf(Type::Horse), onFoes(Type::CommonHarm, 40)}, 280},
         {{onFoes(Type::Invincible), onFoes(Type::CommonHarm, 40)}, 0},
         {{onFoes(Type::Invincible), debuff(onFoes(Type::CommonHarm, 40))}, 140},
@@ -224,6 +238,77 @@ TEST(States, CleansingSparesTheDebuffsOfActiveSkillsUnlessItNamesTheirType) {
         live.step().cast(kHero, kSkill);
         live.cast(kFoe, kOtherSkill);
         EXPECT_EQ(live.step(2).unit(kFoe).stCurAttr.nAttack, cure == Type::ClearAttackDebuffs ? 100 : 70);
+    }
+}
+
+TEST(States, EachFillsItsPartOfTheBuffBlockUntilItRunsOut) {
+    using Probe = int32_t (*)(const CGeneralObj&);
+    const Probe maxTroops = [](const CGeneralObj& unit) { return unit.stCurAttr.nMaxTroops; };
+    const Probe speed = [](const CGeneralObj& unit) { return unit.stCurAttr.nSpeed; };
+    const Probe reach = [](const CGeneralObj& unit) { return unit.stCurAttr.nAttackRange; };
+    const Probe skillDistance = [](const CGeneralObj& unit) { return unit.stCurAttr.nSkillDistance; };
+    const Probe powerCost = [](const CGeneralObj& unit) { return unit.stCurAttr.nPowerCost; };
+    const Probe armsRating = [](const CGeneralObj& unit) { return unit.CommonArmTypeHarmValue(); };
+    const Probe dizzy = [](const CGeneralObj& unit) { return unit.flag(Flag::Dizziness); };
+    const Probe walled = [](const CGeneralObj& unit) { return unit.flag(Flag::CampsiteInvincible); };
+    const Probe immune = [](const CGeneralObj& unit) { return unit.flag(Flag::BuffImmunity); };
+    const Probe states = [](const CGeneralObj& unit) {
+        return static_cast<int32_t>(unit.oMagicStateManage.mapActiveState.size());
+    };
+    struct Case {
+        Effect effect;
+        uint8_t armsType;
+        Probe probe;
+        int32_t whileItLasts, afterwards;
+    };
+    const Case cases[] = {
+        {onSelf(Type::MaxTroops, 500), 1, maxTroops, 1500, 1000},
+        {onSelf(Type::Speed, 12), 1, speed, 60, 48},
+        {onSelf(Type::AttackRange, 100), 11, reach, 236, 136},
+        {onSelf(Type::AttackRange, 100), 1, states, 0, 0},  // Only archers reach further.
+        {onSelf(Type::SkillDistance, 50), 1, skillDistance, 50, 0},
+        {onSelf(Type::PowerCost, -300), 1, powerCost, 700, 700},  // The cost is not restored.
+        {onSelf(Type::PowerCost, 0, -2000), 1, powerCost, 800, 800},
+        {onSelf(Type::CommonArmsHarm, 7, 500), 1, armsRating, 500, 0},
+        {onSelf(Type::AllArmsHarm, 7, 500), 1, states, 0, 0},
+        {onSelf(Type::Dizziness), 1, dizzy, kHero, 0},
+        {onSelf(Type::CampsiteInvincible), 1, walled, kHero, 0},
+        {onSelf(Type::BuffImmunity), 1, immune, kHero, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        builder::Battle battle = withSkills({test.effect});
+        hero(battle).armsType = test.armsType;
+        LiveBattle live(battle);
+        live.step().cast(kHero, kSkill);
+        EXPECT_EQ(test.probe(live.unit(kHero)), test.whileItLasts);
+        EXPECT_EQ(test.probe(live.step(6).unit(kHero)), test.afterwards);
+    }
+}
+
+TEST(States, ClearingFlagsEndTheClearableBuffsOfTheirOwner) {
+    struct Case {
+        Type cure;
+        int32_t attack, defence;
+    };
+    for (const Case test :
+         {Case{Type::ClearAttackBuffs, 100, 20}, {Type::ClearDefenceBuffs, 130, 0}, {Type::ClearOwnBuffs, 100, 0}}) {
+        Effect strength = onSelf(Type::Attack, 30);
+        Effect armour = onSelf(Type::Defence, 20);
+        for (Effect* buff : {&strength, &armour}) {
+            buff->nStateKind = StateKind::Buff;
+            buff->nCanClear = 1;
+            buff->nDuration = 50;
+        }
+        Effect lasting = onSelf(Type::Speed, 2);
+        lasting.nStateKind = StateKind::Buff;
+        lasting.nDuration = 50;
+        LiveBattle live(withSkills({strength, armour, lasting, onSelf(test.cure)}));
+        live.step().cast(kHero, kSkill);
+        const CGeneralObj& unit = live.step(2).unit(kHero);
+        EXPECT_EQ(unit.stCurAttr.nAttack, test.attack) << static_cast<int>(test.cure);
+        EXPECT_EQ(unit.stCurAttr.nDefence, test.defence) << static_cast<int>(test.cure);
+        EXPECT_EQ(unit.stCurAttr.nSpeed, 50) << "a buff that cannot be cleared stays";
     }
 }
 
