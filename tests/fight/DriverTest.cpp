@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "LiveBattle.h"
+#include "fight/record/RecordText.h"
 
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -127,6 +128,14 @@ TEST(Record, NothingIsCutForLackOfRoom) {
     for (int32_t frame = 2; frame < 302; ++frame) live.manager().UseSkillOperate(kPlayer, kHero, frame, 10);
     EXPECT_EQ(occurrences(live.step().effects, ";"), 5 * 280);
     EXPECT_EQ(occurrences(live.manager().GetFightOperateData(kPlayer), "_"), 4 + 4 * 300);
+
+    const std::string effects(5000, '7');
+    stOutFightDataToGS replay;
+    replay.listFrame.push_back({.nFrameIndex = 1, .szBuffData = effects, .listTeam = {}});
+    std::ostringstream file;
+    writeRecordFile(replay, 1, file);
+    EXPECT_THAT(file.str(),
+                HasSubstr("<battleFrame frameIndex=\"1\" szBuffData=\"" + effects + "\">\n</battleFrame>\n"));
 }
 
 TEST(Record, TheChannelHandsOutEachPieceOnceAndKeepsADevelopersLog) {
