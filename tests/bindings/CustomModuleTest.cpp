@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+#include <lua.hpp>
+
 #include "ScriptTest.h"
 
 namespace {
@@ -31,6 +34,8 @@ TEST_F(CustomModuleTest, TriesTheLastOverloadFirstAndBlamesTheFirst) {
         same(select(2, MD5:new_local(12)), "12")
         same(select(2, MD5:new(nil)), "")
         same(select("#", MD5:new()), 1)
+        same(MD5:new():toString(), "d41d8cd98f00b204e9800998ecf8427e")
+        same(MD5:new(nil):toString(), "d41d8cd98f00b204e9800998ecf8427e")
         raises("error in function 'new'.\n     argument #2 is 'table'; '[no object]' expected.", MD5.new_local, MD5, {})
         raises("error in function 'update'.\n     argument #3 is 'number'; 'size_t' expected.", MD5.update, MD5(), nil, 1))");
 }
@@ -80,8 +85,23 @@ TEST_F(CustomModuleTest, HandsOverFilesAsTextsThatEndAtAZeroByte) {
         data, size = ToolsForLua:getDataFromResources("missing", 99)
         same(data, nil) ; same(size, 0)
         same(ToolsForLua:getDirection(Point(0, 0), Point(-10, 5)), 5)
-        ToolsForLua:printTime())");
+        expected = (" -> System  Time : %d "):format(ToolsForLua:printTime()))");
     EXPECT_EQ(log.count(" -> System  Time : "), 1);
+    lua_getglobal(host.state(), "expected");
+    const std::string expected = lua_tostring(host.state(), -1);
+    lua_pop(host.state(), 1);
+    EXPECT_THAT(log.lines(), testing::Contains(expected)) << "without a label the line starts with the arrow";
+}
+
+TEST_F(CustomModuleTest, AFunctionHandedOverAgainGetsANewerReference) {
+    run(R"(
+        local field, decide = LuaTextField:textFieldWithPlaceHolder("", "", 20), function() return 1 end
+        field:registerLuaTextFieldScriptHandler(decide, LuaTextField.insertText_Func)
+        local first = field:getLuaTextFieldScriptHandler(LuaTextField.insertText_Func)
+        field:unregisterLuaTextFieldScriptHandler(LuaTextField.insertText_Func)
+        same(field:getLuaTextFieldScriptHandler(LuaTextField.insertText_Func), 0)
+        field:registerLuaTextFieldScriptHandler(decide, LuaTextField.insertText_Func)
+        assert(first > 0 and field:getLuaTextFieldScriptHandler(LuaTextField.insertText_Func) > first))");
 }
 
 TEST_F(CustomModuleTest, ADeletedObjectIsGoneForGood) {
