@@ -65,6 +65,9 @@ TEST(Lifecycle, SoundResumesOnlyWhileItsSwitchIsOn) {
     const auto sounds = [audio = engine::Audio::getInstance()] {
         return audio->playingEffectCount() + (audio->isBackgroundMusicPlaying() ? 1 : 0);
     };
+    game.run(R"(LuaCppGlobal:getInstance():registerLuaScriptHandler(function(event)
+        if event == 'applicationWillEnterForeground' then returns = (returns or 0) + 1 end
+    end))");
     for (const bool on : {true, false}) {
         game.run(std::string("LuaCppGlobal:getInstance():setSoundSwitch(") + (on ? "true)" : "false)"));
         warcore_enter_background();
@@ -72,6 +75,7 @@ TEST(Lifecycle, SoundResumesOnlyWhileItsSwitchIsOn) {
         warcore_enter_foreground();
         EXPECT_EQ(sounds(), on ? 2 : 0);
     }
+    EXPECT_EQ(game.number("returns"), 2) << "the script hears of the return with the sound off too";
 }
 
 TEST(LoginValues, OnlyTheSoundSwitchSurvivesARestart) {
