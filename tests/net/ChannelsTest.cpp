@@ -240,6 +240,32 @@ TEST_F(Channels, ACharacterThatEndsInABackslashSurvivesBothWays) {
     EXPECT_EQ(game.text("require('cjson').decode(json).szChatMsg"), R"(誠"誠\誠)");
 }
 
+TEST_F(Channels, OnlyAHeadThatCameWholeIsStored) {
+    answer(packet(0x0215, "", head(5, 5)).substr(0, kFrameSize - 1));
+    game.run("send('a')");
+    EXPECT_EQ(hear(), "a failed 200");
+    EXPECT_EQ(game.number("LuaCppGlobal:getInstance():getHashKey()"), -1);
+
+    answer(packet(0x0215, "short", head(6, 6)));
+    game.run("CJsonParse:repeatNet()");
+    EXPECT_EQ(hear(), "a failed 200");
+    EXPECT_EQ(game.number("LuaCppGlobal:getInstance():getHashKey()"), 6);
+    EXPECT_EQ(game.number("LuaCppGlobal:getInstance():getServerId()"), 6);
+}
+
+TEST_F(Channels, NoCutLeavesHalfACharacter) {
+    const size_t kChatMsgAt = kFrameSize + 106;
+    const size_t kChatMsgWidth = 512;
+    std::string chengs;
+    for (int i = 0; i < 255; ++i) chengs += kCheng;
+    const std::string notice = std::string(3998, 'n') + kCheng;
+
+    const std::string request = bytesOf(R"(CHAT, '{"szChatMsg":"a' .. ('誠'):rep(256) .. '"}')",
+                                        packet(0x1906, i32(0) + i32(std::ssize(notice)) + notice));
+    EXPECT_TRUE(request.substr(kChatMsgAt, kChatMsgWidth) == "a" + chengs + '\0');
+    EXPECT_TRUE(game.holds("require('cjson').decode(json).state == ('n'):rep(3998)"));
+}
+
 TEST_F(Channels, NothingIsCutForLackOfRoom) {
     const int size = 100'000;
     const std::string data(size, 'd');
@@ -253,9 +279,11 @@ TEST_F(Channels, WhatCannotBeBuiltIsNeitherSentNorKept) {
     EXPECT_EQ(game.text("(send('x', 104, '天'))"), "\xCC\xEC");
     EXPECT_EQ(game.text("(send('x', TIME, '\"😀\"'))"), "");
     game.run(R"(send('x', -1) send('x', 200, '') send('x', CHAT, '{"szChatMsg":5}') send('x', CHAT, ('['):rep(5000)))");
+    game.run(R"(send('x', TIME, '{"head":[]}'))");
     EXPECT_THAT(log.errors(), ElementsAre("SGetSeverTime json  -  Deserialization ERROR...", "参数错误...",
                                           "ChatMessage json  -  Deserialization ERROR...",
-                                          "ChatMessage json  -  Deserialization ERROR..."));
+                                          "ChatMessage json  -  Deserialization ERROR...",
+                                          "SGetSeverTime json  -  Deserialization ERROR..."));
     EXPECT_EQ(functionsHeld(), 0);
 
     EXPECT_EQ(bytesOf("-0.5").substr(0, 2), command(0x0103));
