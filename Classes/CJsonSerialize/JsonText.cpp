@@ -1,6 +1,8 @@
 #include "CJsonSerialize/JsonText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -32,12 +34,10 @@ std::optional<Json::Value> parseGbkJson(std::string_view text) {
 
 JsonLine::JsonLine() {
     static const auto* const compact = [] {
-        constexpr int kSignificantDigits = 16;
         auto* builder = new Json::StreamWriterBuilder;
         (*builder)["indentation"] = "";
         (*builder)["commentStyle"] = "None";
         (*builder)["emitUTF8"] = true;
-        (*builder)["precision"] = kSignificantDigits;
         return builder;
     }();
     writer_.reset(compact->newStreamWriter());
@@ -45,7 +45,52 @@ JsonLine::JsonLine() {
 
 JsonLine::~JsonLine() = default;
 
+namespace {
+
+/// Sixteen significant digits, and as few zeros at the end as leave one digit after the point: 0.5, 100.0. A real
+/// with an exponent keeps all its digits (1.000000000000000e+20), as the scripts have always had it.
+std::string realText(double value) {
+    constexpr int kLongestReal = 32;
+    char buffer[kLongestReal];
+    std::snprintf(buffer, sizeof buffer, "%#.16g", value);
+    std::string text = buffer;
+    const size_t point = text.find('.');
+    if (point == std::string::npos || text.find('e') != std::string::npos) return text;
+    // A point with no digit after it would not be JSON.
+    text.resize(std::max(text.find_last_not_of('0') + 1, point + 2), '0');
+    return text;
+}
+
+}  // namespace
+
 void JsonLine::addValue(const Json::Value& value) {
+    switch (value.type()) {
+    case Json::realValue:
+        // jsoncpp has no form of its own for this: infinity, which a file may bring, stays as jsoncpp writes it.
+        if (!std::isfinite(value.asDouble())) break;
+        text_ += realText(value.asDouble());
+        return;
+    case Json::arrayValue:
+        text_ += '[';
+        for (Json::ArrayIndex i = 0; i < value.size(); ++i) {
+            if (i > 0) text_ += ',';
+            addValue(value[i]);
+        }
+        text_ += ']';
+        return;
+    case Json::objectValue:
+        // The members come in the byte order of their keys.
+        text_ += '{';
+        for (auto member = value.begin(); member != value.end(); ++member) {
+            if (member != value.begin()) text_ += ',';
+            addValue(member.name());
+            text_ += ':';
+            addValue(*member);
+        }
+        text_ += '}';
+        return;
+    default: break;
+    }
     writer_->write(value, &stream_);
 }
 

@@ -14,7 +14,8 @@ std::optional<Json::Value> parseJson(std::string_view text);
 /// The same for text in GBK, where the second byte of a character may be a backslash and escapes nothing.
 std::optional<Json::Value> parseGbkJson(std::string_view text);
 
-/// One line of JSON in the making: no blanks, members in the byte order of their keys, bytes above 0x7f as they are.
+/// One line of JSON in the making: no blanks, members in the byte order of their keys, bytes above 0x7f as they are,
+/// reals with sixteen significant digits.
 class JsonLine : private std::streambuf {
 public:
     JsonLine();

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <json/writer.h>
 
 #include "CJsonSerialize/JsonText.h"
 #include "NetUtils/NetData.h"
@@ -60,6 +61,9 @@ void decode(benchmark::State& state, std::string (*makeBody)(int)) {
 
 /// Builds and writes the value of the same bag with nothing but jsoncpp.
 void jsoncppAlone(benchmark::State& state) {
+    Json::StreamWriterBuilder compact;
+    compact["indentation"] = "";
+    compact["emitUTF8"] = true;
     for ([[maybe_unused]] auto run : state) {
         Json::Value bag;
         for (const char* key : {"btPosition", "nOpenCellCount", "dwSortCD"}) bag[key] = 0;
@@ -78,7 +82,7 @@ void jsoncppAlone(benchmark::State& state) {
                 general[key] = 0;
             }
         }
-        benchmark::DoNotOptimize(writeJson(bag));
+        benchmark::DoNotOptimize(Json::writeString(compact, bag));
     }
 }
 

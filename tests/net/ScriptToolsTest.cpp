@@ -42,9 +42,10 @@ TEST(ScriptByteBuffer, StaysInsideItsStorageWhateverTheCounts) {
 TEST(ScriptJsonFile, ComesBackAsOneSortedLine) {
     support::Game game;
     const support::LogCapture log;
-    game.write("good.json", "// note\n{ \"b\": [1.5, 2.0, {}], /* gone */ \"a\": \"誠\\n\" }");
+    game.write("good.json", "// note\n{ \"b\": [1.5, 2.0, {}, 1e20, -1e-5, 1e15], /* gone */ \"a\": \"誠\\n\" }");
     game.write("bad.json", "{");
-    EXPECT_EQ(game.text("CJsonParse:readJsonFile('good.json')"), "{\"a\":\"誠\\n\",\"b\":[1.5,2.0,{}]}\n");
+    EXPECT_EQ(game.text("CJsonParse:readJsonFile('good.json')"),
+              "{\"a\":\"誠\\n\",\"b\":[1.5,2.0,{},1.000000000000000e+20,-1.000000000000000e-05,1000000000000000.0]}\n");
     for (const char* name : {"'bad.json'", "'missing.json'", "nil"}) {
         EXPECT_EQ(game.text(std::string("CJsonParse:readJsonFile(") + name + ")"), "");
     }
