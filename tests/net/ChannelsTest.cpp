@@ -14,6 +14,7 @@ namespace {
 
 using namespace wire;
 using support::LoopbackServer;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -238,6 +239,42 @@ TEST_F(Channels, ACharacterThatEndsInABackslashSurvivesBothWays) {
     EXPECT_EQ(hear(), "a ok 0239");
     EXPECT_THAT(server.requests().at(0).body, HasSubstr(kCheng + '"' + kCheng + '\\' + kCheng + '\0'));
     EXPECT_EQ(game.text("require('cjson').decode(json).szChatMsg"), R"(誠"誠\誠)");
+}
+
+TEST_F(Channels, TheLogFollowsEachExchange) {
+    for (const std::string& reply : {packet(0x0999), packet(0x1401, i32(0)), std::string(), kTimeReply, kTimeReply}) {
+        answer(reply, reply.empty() ? 500 : 200);
+    }
+    server.serve("/x", "{}");
+    game.run("send('a')");
+    for (const char* outcome : {"a failed 200", "a failed 200", "a failed 500"}) {
+        EXPECT_EQ(hear(), outcome);
+        game.run("CJsonParse:repeatNet()");
+    }
+    EXPECT_EQ(hear(), "a ok 0215");
+    game.run("LuaCppGlobal:getInstance():setAccount('me') send('b') sendRaw('x', 'text')");
+    const std::string both = hear(2);
+    EXPECT_THAT(both, HasSubstr("b ok 0215"));
+    EXPECT_THAT(both, HasSubstr("x ok {}"));
+
+    // The account is what makes the third byte of a request other than zero.
+    EXPECT_EQ(log.count("Send HeadCMD"), 2);
+    for (const char* line : {
+             "@@HTTP@@ Send HeadCMD:::::02 14, length 110",
+             "@@HTTP@@ Send HeadCMD:::::74 65, length 4",
+             "@@HTTP@@ Net Error :  HTTP Status Code: 200, tag = POST httpPostRequest",
+             "@@HTTP@@ receive headCMD: 02 15 =>>>>>>>>>>>>>>>>>>>>> length:118",
+             "NetData::initData =====>>> GetData headCMD = 0215",
+             "bufferSize: 118",
+             "NetData::initStruct----> parse single packet = 0215, 2, 21, cmd_value:533",
+             "NetData::initData -- 2457 -- initStruct failed",
+             "联合包长度等于0",
+             "@@HTTP@@ Net Error :  HTTP Status Code: 500, tag = POST httpPostRequest",
+             "@@HTTP@@ Net Error : Get Net Data Size <=0 or Get Data  == NULL",
+             "JsonRequest Status Code: 200, tag = POST httpPostRequest",
+         }) {
+        EXPECT_THAT(log.lines(), Contains(line));
+    }
 }
 
 TEST_F(Channels, OnlyAHeadThatCameWholeIsStored) {
