@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -66,15 +67,15 @@ std::string realText(double value) {
 void JsonLine::addValue(const Json::Value& value) {
     switch (value.type()) {
     case Json::realValue:
-        // jsoncpp has no form of its own for this: infinity, which a file may bring, stays as jsoncpp writes it.
+        // No JSON stands for a real that is not finite; jsoncpp has a stand-in of its own.
         if (!std::isfinite(value.asDouble())) break;
         text_ += realText(value.asDouble());
         return;
     case Json::arrayValue:
         text_ += '[';
-        for (Json::ArrayIndex i = 0; i < value.size(); ++i) {
-            if (i > 0) text_ += ',';
-            addValue(value[i]);
+        for (const char* separator = ""; const Json::Value& element : value) {
+            text_ += std::exchange(separator, ",");
+            addValue(element);
         }
         text_ += ']';
         return;
