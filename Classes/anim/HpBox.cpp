@@ -47,7 +47,8 @@ void HpBox::update(float seconds) {
         rate_ = 0;
         return;
     }
-    shown_ = engine::truncate(shown_ + rate_ * seconds);
+    // In float, as the bar has always counted: a step of exactly ten units must not come out as a hair below.
+    shown_ = engine::truncate(static_cast<float>(shown_) + static_cast<float>(rate_) * seconds);
     if (rate_ > 0 ? shown_ >= target_ : shown_ <= target_) {
         shown_ = target_;
         rate_ = 0;

@@ -43,5 +43,5 @@ private:
     int shown_ = kNeverSet;
     int target_ = 0;
     int maximum_ = 0;
-    double rate_ = 0;  ///< Units a second.
+    double rate_ = 0;  ///< Units a second; whole, but wider than an int.
 };

@@ -36,6 +36,22 @@ TEST_F(PanelTest, ABarRunsToItsValueAndFadesWhenNothingHappens) {
     EXPECT_EQ(bar->getDisplayedOpacity(), 255);
 }
 
+TEST_F(PanelTest, ABarTakesAWholeSecondForAChangeThatFillsWholeSteps) {
+    PhalanxInfo* panel = addPanel(1, kInfantry);
+    const HpBox* box = childrenOf<HpBox>(panel).at(0);
+    std::vector<int> shown;
+    for (const int value : {400, 1000}) {
+        panel->setBlood(kFullBlood, value);
+        shown.clear();
+        for (int frame = 0; frame < 60 && box->getShownNum() != value; ++frame) {
+            step(1);
+            shown.push_back(box->getShownNum());
+        }
+        EXPECT_THAT(shown, SizeIs(60)) << "to " << value;
+        EXPECT_EQ(shown.at(0), value == 400 ? 990 : 410) << "a frame's step of exactly 10 is not cut to 11";
+    }
+}
+
 TEST_F(PanelTest, HasTheBarsOfItsKindAndSide) {
     const auto barHeights = [&](int teamId, Unit unit) {
         std::vector<float> heights;
