@@ -60,6 +60,46 @@ TEST_F(SkillTest, WaitsForTheScriptAndHearsEachCallOnce) {
     run("action:release()");
 }
 
+TEST_F(SkillTest, HandsTheScriptTheWholeRowItsEffectsAndTheTargetsThatStand) {
+    sandbox.write("config/skill.xml", R"(<root><sheet><s31 szSkillName="Ice" nSkillType="2" nSkillTarget="3"
+        nSkillFirstID="41" nSkillSecondID="40" nSkillThirdID="99" nSkillEffectType="4" nReducePoint="5"
+        nSkillRadius="6" nIconId="7" nPassiveProbability="8" nPassiveCondition="9" nSpecialID="10" nUsePoint="11"
+        szBuffID="1_2" szDescribe="Cold" nturn="12"/></sheet></root>)");
+    present();
+    caster->setSkillID(31, {}, {}, false);
+    run(R"(
+        local function keys(t)
+            local names = {}
+            for name, value in pairs(t) do names[#names + 1] = name .. '=' .. tostring(value) end
+            table.sort(names)
+            return table.concat(names, ' ')
+        end
+        shown = {keys(skill.firstEffectNumInfo), keys(skill.secondEffectNumInfo), keys(skill.thirdEffectNumInfo)}
+        skill.firstEffectNumInfo, skill.secondEffectNumInfo, skill.thirdEffectNumInfo = nil, nil, nil
+        shown[4] = keys(skill)
+        shown[5] = type(targets) .. ' ' .. #targets
+        shown = table.concat(shown, '\n'))");
+    const std::string expected =
+        "ID=41 TypeNum=1 action=0 ahead=0 nSkillEffectType=0 nturn=0 speed=8 voice=0\n"
+        "ID=40 TypeNum=2 action=1 ahead=0 nSkillEffectType=0 nturn=0 speed=8 voice=0\n"
+        "ID=0 TypeNum=0 action=0 ahead=0 nSkillEffectType=0 nturn=0 speed=8 voice=0\n"
+        "nIconId=7 nPassiveCondition=9 nPassiveProbability=8 nReducePoint=5 nSkillID=31 nSkillRadius=6 "
+        "nSkillTarget=3 nSkillType=2 nSpecialID=10 nUsePoint=11 szBuffID=1_2 szDescribe=Cold szSkillName=Ice\n"
+        "table 0";
+    run("assert(shown == [==[" + expected + "]==], shown)");
+
+    const std::vector<std::string> lines = log.lines();
+    const auto row = std::ranges::find(lines, "nSkillID: 31");
+    ASSERT_NE(row, lines.end());
+    EXPECT_THAT(std::vector(row, row + std::min<std::ptrdiff_t>(7, lines.end() - row)),
+                ElementsAre("nSkillID: 31", "nSkillTarget: 3", "nSkillFirstID: 41", "nSkillSecondID: 40",
+                            "nSkillThirdID: 99", "nSkillEffectType: 4", "nturn: 12"));
+
+    // The list ends at the first target that is gone.
+    caster->setSkillID(30, {first, nullptr, second}, std::vector{hit(-10), hit(-20), hit(-30)}, false);
+    run("assert(#targets == 1 and targets[1]:getTag() == 21)");
+}
+
 TEST_F(SkillTest, DoesNothingAndHoldsNothingOnceTheLayerIsGone) {
     const engine::WeakRef<Phalanx> troop = caster;
     present("action:retain() action:removeFromParent() caster:addChild(action)");
