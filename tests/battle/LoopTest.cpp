@@ -92,6 +92,34 @@ TEST_F(BattleLoop, PausesNestButTheMenusDoesNot) {
     EXPECT_EQ(framesShownIn(120), 0) << "a resume too many is not saved up";
 }
 
+TEST_F(BattleLoop, UnevenResumesAreLoggedAndLeaveBothCountsSound) {
+    const char* const complaints[] = {"m_pauseCount < 0", "m_phalanxPauseCount < 0",
+                                      "isPhalanxPause && m_phalanxPauseCount != 1",
+                                      "!isPhalanxPause && m_phalanxPauseCount != 0"};
+    const struct {
+        std::string calls;
+        std::string complaint;
+        bool troopsWalk;
+        int framesIn120;
+    } cases[] = {
+        {"pauseUpdateFight(false); layer:resumeUpdateFight(true)", complaints[2], true, 4},
+        {"pauseUpdateFight(false); layer:pauseUpdateFight(false); layer:resumeUpdateFight(true)", complaints[1], true,
+         0},
+        {"pauseUpdateFight(true); layer:pauseUpdateFight(true); layer:resumeUpdateFight(true)", "", false, 0},
+    };
+    for (const auto& [calls, complaint, walk, frames] : cases) {
+        SCOPED_TRACE(calls);
+        start(march());
+        game.step(kBattleFrame + 1);
+        const LogCapture log;
+        game.run("layer:" + calls);
+        for (const char* line : complaints) EXPECT_EQ(log.count(line), line == complaint ? 1 : 0) << line;
+        EXPECT_EQ(troopsWalk(), walk);
+        EXPECT_EQ(framesShownIn(120), frames);
+        game.run("layer:removeFromParent()");
+    }
+}
+
 TEST_F(BattleLoop, APlayersSkillHoldsItsFrameForThePrompt) {
     start(skillInFrameTwo());
     game.step(4 * kBattleFrame);
