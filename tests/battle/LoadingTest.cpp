@@ -56,6 +56,17 @@ TEST_F(BattleLoading, ReportsTheTroopsAndThenTheCountdown) {
     EXPECT_EQ(shownFrame(), 1) << "the clock waits for the script";
 }
 
+TEST_F(BattleLoading, OnlyTheFirstTroopBuiltCallsOutAtTheStart) {
+    game.write("config/BaseMonster.xml", R"(<root><sheet><m101 nGeneralSign="5"/><m102 nGeneralSign="6"/>
+        <m103 nGeneralSign="7"/><m121 nGeneralSign="8"/></sheet></root>)");
+    game.write("config/prelogue.xml", R"(<root><p baseid="5" start="51"/><p baseid="6" start="61"/>
+        <p baseid="7" start="71"/><p baseid="8" start="81"/></root>)");
+    const LogCapture log;
+    load(skirmish());
+    EXPECT_EQ(log.count("music/generals/51.mp3"), 1);
+    for (const char* voice : {"61", "71", "81"}) EXPECT_EQ(log.count(std::string("generals/") + voice), 0) << voice;
+}
+
 TEST_F(BattleLoading, ABadMapEndsInEventZero) {
     game.write("replay.xml", skirmish().text());
     const std::string whole = mapFile(testMap());
