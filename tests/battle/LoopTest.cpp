@@ -194,6 +194,31 @@ TEST_F(BattleLoop, TheEndIsShownSlowlyOnTheCityThatFell) {
     EXPECT_EQ(heard("2, 4, 5, 9, 10, 19"), "");
 }
 
+TEST_F(BattleLoop, TheEndFollowsTheFirstCityToFallOrElseTheLastTroop) {
+    const struct {
+        UnitType second;
+        UnitType third;
+        int followed;
+    } cases[] = {{kInfantry, kInfantry, 23}, {kCity, kCity, 22}, {kInfantry, kStronghold, 22}};
+    for (const auto& [second, third, followed] : cases) {
+        SCOPED_TRACE(followed);
+        Replay replay = skirmish();
+        replay.addTeam(22, 2600, 2600, second);
+        replay.addTeam(23, 1800, 2000, third);
+        replay.addFrame();
+        replay.team(21).total = replay.team(22).total = replay.team(23).total = 0;
+        replay.addFrames(3);
+        start(replay);
+        game.step(kBattleFrame + 120);
+        for (const int teamId : {21, 22, 23}) {
+            const float offCentre = troop(teamId).convertToWorldSpace({}).distanceTo({640, 360});
+            EXPECT_EQ(offCentre < 1, teamId == followed) << teamId;
+        }
+        game.run("layer:removeFromParent()");
+        game.step();
+    }
+}
+
 TEST_F(BattleLoop, TheSelectionPassesOnWhenItsTroopDies) {
     Replay replay = skirmish();
     replay.addTeam(4, 2500, 2500, kStronghold);
