@@ -76,7 +76,9 @@ void FightingLayer::setPreviewMap(const std::string& previewName) {
 void FightingLayer::initBattleMap(const std::string& pictureName) {
     if (m_isRemoved) return;
     if (!m_map || m_mapTexture || m_mapSprite) {
-        LOG_ERROR("initBattleMap: %s", m_map ? "the battle has its picture already" : "no map has been read");
+        LOG_ERROR("initBattleMap: %s", !m_map         ? "no map has been read"
+                                       : m_mapTexture ? "a picture is on its way already"
+                                                      : "the battle has its picture already");
         return;
     }
     ToolsForLua::printTime("1");

@@ -127,6 +127,9 @@ TEST_F(BattleLoading, ThePictureIsLoadedOnce) {
     game.run("layer:initBattleMap('field.jpg')");
     game.step(4 * 60);
     EXPECT_EQ(log.count("initBattleMap: "), 3);
+    for (const char* reason : {"no map has been read", "a picture is on its way", "has its picture already"}) {
+        EXPECT_EQ(log.count(reason), 1) << reason;
+    }
     EXPECT_EQ(heard("0, 1"), "1()");
 }
 
