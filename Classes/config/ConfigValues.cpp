@@ -1,5 +1,6 @@
 #include "config/ConfigValues.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/base/Numbers.h"
@@ -24,9 +25,9 @@ int32_t toInt(const char* text) {
 }
 
 float toFloat(const char* text, float otherwise) {
-    char* end = nullptr;
-    const float number = std::strtof(text, &end);
-    return end == text ? otherwise : number;
+    // Not strtof: the files were written for this reading, which takes "0x" for a number without digits, not for 0.
+    float number = 0;
+    return std::sscanf(text, "%f", &number) == 1 ? number : otherwise;
 }
 
 float toNarrowedDouble(const char* text) {

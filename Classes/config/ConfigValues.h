@@ -13,7 +13,7 @@ namespace config {
 
 /// The number that the text starts with, 0 when there is none.
 int32_t toInt(const char* text);
-/// The number that the text starts with, `otherwise` when there is none.
+/// The number that "%f" scans at the start of the text, `otherwise` when it scans none.
 float toFloat(const char* text, float otherwise);
 /// The number that the text starts with, rounded to double first; 0 when there is none.
 float toNarrowedDouble(const char* text);

@@ -92,6 +92,13 @@ TEST_F(TableFrame, IntegersAreTheLeadingNumber) {
     for (const auto& [text, number] : cases) EXPECT_EQ(config::toInt(text), number) << text;
 }
 
+TEST_F(TableFrame, FloatsAreScannedAsScanfReadsThem) {
+    constexpr float kKept = -7;
+    const std::pair<const char*, float> cases[] = {{" -1.5e1x", -15}, {"0.25,5", 0.25F}, {"0x1p3", 8}, {"0x", kKept},
+                                                   {"0Xg", kKept},    {".", kKept},      {"", kKept}};
+    for (const auto& [text, number] : cases) EXPECT_EQ(config::toFloat(text, kKept), number) << text;
+}
+
 TEST_F(TableFrame, SplittingAppendsTheNonEmptyPieces) {
     std::vector<std::string> pieces;
     ActivityConfig::Split("/1/2//3/", "/", pieces);
