@@ -1,3 +1,6 @@
+#include <map>
+#include <random>
+
 #include "LiveBattle.h"
 #include "fight/map/CAStar.h"
 
@@ -65,6 +68,125 @@ TEST(Path, WithTwoOpenNodesTheFirstIsLostOnATie) {
     Path path;
     EXPECT_FALSE(CAStar::FindPathByIndex({1, 0}, {1, 3}, gridOf({"#..#", ".##.", "#.##"}), path));
     EXPECT_TRUE(CAStar::FindPathByIndex({1, 0}, {1, 3}, gridOf({"#.##", ".##.", "#..#"}), path));
+}
+
+/// The server's search step by step as it is written down, with a node map, a list that loses its front entry and no
+/// short cuts, to hold the faster one to it.
+class PlainSearch {
+public:
+    PlainSearch(const CSupFightMap& map, Points target, bool avoidOccupied)
+        : map_(map), target_(target), avoid_(avoidOccupied) {}
+
+    bool find(Points start, Path& steps) {
+        if (!map_.GetCanWalk(start, false) || !map_.GetCanWalk(target_, false)) return false;
+        Node& first = nodes_[idOf(start)];
+        first = {start, estimate(start), 0, estimate(start), true, false, nullptr};
+        add(&first);
+        while (!open_.empty()) {
+            Node* node = takeFirst();
+            node->open = false;
+            node->closed = true;
+            open_.erase(open_.begin());
+            if (node->h == 0) {
+                for (; node->cell != start; node = node->parent) steps.insert(steps.begin(), node->cell);
+                return true;
+            }
+            for (int32_t x = std::max(node->cell.x - 1, 0); x <= std::min(node->cell.x + 1, map_.rows()); ++x) {
+                for (int32_t y = std::max(node->cell.y - 1, 0); y <= std::min(node->cell.y + 1, map_.columns()); ++y) {
+                    const Points cell{x, y};
+                    if (map_.GetCanWalk(cell, cell == target_ ? false : avoid_)) update(*node, cell);
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Node {
+        Points cell;
+        int32_t f = 0, g = 0, h = 0;
+        bool open = false, closed = false;
+        Node* parent = nullptr;
+    };
+
+    static int32_t idOf(Points cell) { return cell.x * 1000 + cell.y; }
+    int32_t estimate(Points cell) const {
+        return static_cast<int32_t>(static_cast<float>(std::abs(cell.x - target_.x) + std::abs(cell.y - target_.y)) *
+                                    10.0);
+    }
+
+    void update(Node& from, Points cell) {
+        const int32_t g = from.g + (cell.x != from.cell.x && cell.y != from.cell.y ? 14 : 10);
+        const auto found = nodes_.find(idOf(cell));
+        if (found != nodes_.end()) {
+            Node& node = found->second;
+            if (node.open && g < node.g) {
+                node.g = g;
+                node.f = g + node.h;
+                node.parent = &from;
+            }
+            return;
+        }
+        Node& node = nodes_[idOf(cell)];
+        node = {cell, g + estimate(cell), g, estimate(cell), true, false, &from};
+        add(&node);
+    }
+
+    void add(Node* node) {
+        open_.push_back(node);
+        for (size_t i = open_.size() - 1; open_[i / 2]->f > open_[i]->f; i /= 2) std::swap(open_[i / 2], open_[i]);
+    }
+
+    Node* takeFirst() {
+        if (open_.size() == 2) return open_[0]->f < open_[1]->f ? open_[0] : open_[1];
+        for (size_t i = 0; 2 * (i + 1) < open_.size();) {
+            const size_t l = 2 * i + 1, r = 2 * i + 2;
+            const size_t child = open_[l]->f < open_[r]->f ? l : r;
+            if (open_[i]->f <= open_[child]->f) break;
+            std::swap(open_[i], open_[child]);
+            i = child;
+        }
+        return open_[0];
+    }
+
+    const CSupFightMap& map_;
+    Points target_;
+    bool avoid_;
+    std::map<int32_t, Node> nodes_;
+    std::vector<Node*> open_;
+};
+
+TEST(Path, ChoosesAsTheSearchIsWrittenDownOnRandomGround) {
+    std::mt19937 dice(2113);
+    const auto roll = [&](uint32_t sides) { return static_cast<int32_t>(dice() % sides); };
+    int found = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int32_t size = 4 + roll(27);
+        std::vector<std::string> rows(static_cast<size_t>(size), std::string(static_cast<size_t>(size), '.'));
+        const int32_t blocked = roll(40);
+        for (std::string& row : rows) {
+            for (char& sign : row) sign = roll(100) < blocked ? '#' : roll(100) < 15 ? 'o' : '.';
+        }
+        const CSupFightMap map = gridOf(rows);
+        const Points start{roll(static_cast<uint32_t>(size)), roll(static_cast<uint32_t>(size))};
+        const Points target{roll(static_cast<uint32_t>(size)), roll(static_cast<uint32_t>(size))};
+        for (const Occupied occupied : {Occupied::Cross, Occupied::Avoid}) {
+            Path expected;
+            const bool plain =
+                PlainSearch(map, target, occupied == Occupied::Avoid).find(start, expected) && !expected.empty();
+            Path path{{-7, -7}};
+            ASSERT_EQ(CAStar::FindPathByIndex(start, target, map, path, occupied), plain) << "round " << round;
+            const int32_t limit = roll(30 * 48) - 48;
+            const bool shortEnough = plain && static_cast<int32_t>(expected.size()) * 48 <= limit;
+            ASSERT_EQ(CAStar::FindPathCheckDistance(start, target, map, nullptr, limit, occupied), shortEnough)
+                << "round " << round;
+            if (!plain) continue;
+            ++found;
+            expected.insert(expected.begin(), start);
+            ASSERT_EQ(path, expected) << "round " << round;
+        }
+    }
+    EXPECT_GT(found, 1000);
 }
 
 }  // namespace
