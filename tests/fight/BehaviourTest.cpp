@@ -181,4 +181,66 @@ TEST(Formation, AMeleeTroopClosesInAndARangedOneBacksOff) {
     EXPECT_EQ(unit.FormationOperaterByCell(enemy, 1, true), (Points{21, 20}));
 }
 
+TEST(Looking, SeesToTheEdgeOfItsViewAndTakesTheLastGateInIt) {
+    for (const int32_t distance : {400, 401}) {
+        builder::Battle battle = standoff();
+        battle.map.set({21, 22}, Terrain::EnemyGate);
+        battle.map.set({22, 21}, Terrain::EnemyGate);
+        LiveBattle live(battle);
+        CGeneralObj& looker = live.step().unit(kHero);
+        live.unit(kFoe).stPos = {looker.stPos.x + distance, looker.stPos.y};
+        for (const int32_t gate : {22, 23}) live.unit(gate).stPos = {looker.stPos.x, looker.stPos.y + distance};
+        looker.SearchGeneralViewRange();
+        EXPECT_EQ(looker.CheckViewRangeMonster(Allegiance::Enemy), distance == 400) << distance;
+        EXPECT_EQ(looker.nViewGateID, distance == 400 ? 23 : 0) << distance;
+    }
+}
+
+TEST(Following, TheNearestIsChosenEvenWhenNoShortWayLeadsThere) {
+    for (const bool walledIn : {false, true}) {
+        builder::Battle battle = standoff();
+        post(battle, kEnemySide, {5, 5});
+        if (walledIn) {
+            battle.map.fill({22, 19}, {24, 21}, Terrain::Blocked);
+            battle.map.set({23, 20}, Terrain::Plain);
+        }
+        LiveBattle live(battle);
+        CGeneralObj& hunter = live.step().unit(kHero);
+        live.unit(kFoe).GetSpecialLine(builder::indexOf({20, 24}));  // 192 pixels off.
+        live.unit(22).GetSpecialLine(builder::indexOf({23, 20}));    // 144 pixels off.
+        hunter.SearchGeneralViewRange();
+        EXPECT_EQ(hunter.CheckCanFollowUp(0, FollowRule::Nearest), !walledIn);
+        EXPECT_EQ(hunter.nFollowUpID, 22);
+    }
+}
+
+TEST(Defence, AGuardGoesToTheFirstGateAtFourFifthsOfItsTroopsOrBelow) {
+    builder::Battle battle = standoff();
+    battle.map.set({30, 10}, Terrain::EnemyGate);
+    battle.map.set({30, 30}, Terrain::EnemyGate);
+    LiveBattle live(battle);
+    CGeneralObj& guard = live.step().unit(kFoe);
+    guard.DoDeductHarm(live.unit(22), -995);
+    guard.DoDeductHarm(live.unit(23), -1000);
+    ASSERT_TRUE(guard.CheckHelpDefenseOtherGeneral());
+    EXPECT_EQ(guard.nHelpDefenseID, 23) << "at 801 per mille the first gate needs no help";
+    EXPECT_EQ(guard.nHelpDefenseState, HelpDefense::OnTheWay);
+    EXPECT_EQ(guard.vecPath.back(), (Points{30, 30}));
+}
+
+TEST(Walking, TheRoadIsTakenLegByLegAndEndsAtTheEnemyCity) {
+    builder::Battle battle = builder::openField();
+    battle.map.addLine(9, {{10, 20}, {15, 20}, {25, 20}});
+    battle.input.sides[kPlayerSide].generals = {{.monster = 1, .startLine = 9}};
+    post(battle, kEnemySide, {38, 38});
+    LiveBattle live(battle);
+    CGeneralObj& walker = live.step().unit(kHero);
+    walker.GetSpecialLine(builder::indexOf({25, 20}));
+    EXPECT_FALSE(walker.SearchNewLine()) << "standing on the next waypoint drops it";
+    EXPECT_TRUE(walker.SearchNewLine());
+    EXPECT_EQ(walker.vecPath.back(), (Points{39, 20}));
+    walker.GetSpecialLine(builder::indexOf({39, 20}));
+    EXPECT_FALSE(walker.SearchNewLine());
+}
+
 }  // namespace
