@@ -105,6 +105,20 @@ TEST(Buildings, TakeTheirStrengthFromTheCampTheSceneAndTheGuardsLevel) {
     EXPECT_EQ(live.unit(24).btArmsType, 23);
 }
 
+TEST(Buildings, OfSeveralCellsOfAKindTheLastSetsTheSidesCell) {
+    builder::Battle battle = standoff();
+    battle.map.set({5, 30}, Terrain::PlayerCity);
+    battle.map.set({4, 10}, Terrain::PlayerSidePosition);
+    battle.map.set({3, 10}, Terrain::PlayerSidePosition);
+    LiveBattle live(battle);
+    const CGeneralObj& hero = live.step().unit(kHero);
+    EXPECT_EQ(hero.nMyCityIndex, indexOf({5, 30}));
+    EXPECT_EQ(hero.nBackDefendIndex, indexOf({4, 10}));
+    EXPECT_EQ(live.unit(kFoe).nEnemyCityIndex, indexOf({5, 30}));
+    const auto& roster = live.manager().generals(kPlayerSide);
+    EXPECT_EQ(std::ranges::count_if(roster, [](const CGeneralObj* unit) { return unit->CheckIsMainCity(); }), 2);
+}
+
 TEST(Turns, ATakenStrongholdActsAtOnceUnlessItsTakerWasToBeTheLast) {
     for (const bool heroIsLast : {false, true}) {
         builder::Battle battle = builder::openField();
