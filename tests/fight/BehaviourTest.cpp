@@ -243,4 +243,29 @@ TEST(Walking, TheRoadIsTakenLegByLegAndEndsAtTheEnemyCity) {
     EXPECT_FALSE(walker.SearchNewLine());
 }
 
+TEST(Walking, AlongThePathAsFarAsTheFrameGoesAndBackOntoItFirst) {
+    struct Case {
+        Points start;
+        int32_t distance;
+        Points end;
+    };
+    // The path runs from the centre (984, 984) in steps of 48 pixels along y.
+    const Case cases[] = {
+        {{984, 984}, 30, {984, 1014}}, {{984, 984}, 24, {984, 1005}},   // Not to stop right on the border.
+        {{984, 984}, 50, {984, 1032}}, {{984, 984}, 100, {984, 1080}},  // The last few pixels are dropped.
+        {{1000, 984}, 0, {984, 984}},  {{1000, 984}, 10, {984, 984}},   // Off the path it goes back first.
+        {{1000, 984}, 30, {984, 997}}, {{984, 984}, 0, {984, 984}},
+    };
+    for (const Case& test : cases) {
+        builder::Battle battle = standoff();
+        LiveBattle live(battle);
+        live.step().unit(kFoe).GetSpecialLine(builder::indexOf({35, 35}));
+        CGeneralObj& walker = live.unit(kHero);
+        walker.stPos = test.start;
+        walker.vecPath = {{20, 20}, {20, 21}, {20, 22}};
+        walker.MoveCallBackFun(test.distance);
+        EXPECT_EQ(walker.stPos, test.end) << "case " << &test - cases;
+    }
+}
+
 }  // namespace
