@@ -268,4 +268,28 @@ TEST(Walking, AlongThePathAsFarAsTheFrameGoesAndBackOntoItFirst) {
     }
 }
 
+TEST(Following, AGateInViewShortensTheReachInWhichTheFollowedEnemyStopsTheStep) {
+    struct Case {
+        bool gateInView;
+        int32_t gateDistance;
+        int32_t met;
+    };
+    // The step ends on (984, 1032); the followed enemy stands 120 pixels from there, within the attack range of 136
+    // but beyond the 102 of a melee unit against a gate.
+    for (const Case& test : {Case{false, 0, kFoe}, Case{true, 200, 0}, Case{true, 90, 22}}) {
+        builder::Battle battle = standoff();
+        battle.map.set({30, 5}, Terrain::EnemyGate);
+        LiveBattle live(battle);
+        live.step().unit(kFoe).stPos = {1104, 1032};
+        live.unit(22).stPos = {984 + test.gateDistance, 1032};
+        CGeneralObj& walker = live.unit(kHero);
+        walker.nFollowUpID = kFoe;
+        walker.nViewGateID = test.gateInView ? 22 : 0;
+        walker.vecPath = {{20, 20}, {20, 21}};
+        walker.MoveCallBackFun(48);
+        EXPECT_EQ(walker.nMeetEnemyID, test.met) << test.gateDistance;
+        EXPECT_EQ(walker.nGateTargetID, test.met == 22 ? 22 : 0) << test.gateDistance;
+    }
+}
+
 }  // namespace
