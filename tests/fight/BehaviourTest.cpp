@@ -292,4 +292,51 @@ TEST(Following, AGateInViewShortensTheReachInWhichTheFollowedEnemyStopsTheStep) 
     }
 }
 
+TEST(Walking, AnAllyNearTheNextCellHoldsTheUnitOnlyWhenItGoesFirstOnTheSameRoadAndIsFree) {
+    struct Case {
+        int32_t allyPrecedence;
+        int32_t allyTarget;
+        bool allyDizzy;
+        bool sameRoad;
+        Terrain ground;
+        bool held;
+    };
+    const Case cases[] = {
+        {-1, 0, false, true, Terrain::Plain, true}, {-1, kFoe, false, true, Terrain::Plain, false},
+        {-1, 0, true, true, Terrain::Plain, false}, {-1, 0, false, false, Terrain::Plain, false},
+        {0, 0, false, true, Terrain::Plain, false}, {-1, 0, false, true, Terrain::Town, false},
+    };
+    for (const Case& test : cases) {
+        builder::Battle battle = standoff();
+        battle.map.set({20, 20}, test.ground);
+        post(battle, kPlayerSide, {20, 22});
+        LiveBattle live(battle);
+        live.step().unit(kFoe).GetSpecialLine(builder::indexOf({35, 35}));
+        CGeneralObj& walker = live.unit(kHero);
+        CGeneralObj& ally = live.unit(2);
+        ally.nWalkPriority = test.allyPrecedence;
+        ally.nTargetID = test.allyTarget;
+        ally.flag(Flag::Dizziness) = test.allyDizzy ? 1 : 0;
+        if (test.sameRoad) ally.nLineID = walker.nLineID;
+        walker.vecPath = {{20, 20}, {20, 21}};
+        walker.MoveCallBackFun(48);
+        EXPECT_EQ(walker.cell(), (test.held ? Points{20, 20} : Points{20, 21})) << "case " << &test - cases;
+    }
+}
+
+TEST(Walking, ATakenCellStopsOnlyAFollowerWhichThenPlansAroundIt) {
+    for (const bool following : {false, true}) {
+        LiveBattle live(standoff());
+        live.step().unit(kFoe).GetSpecialLine(builder::indexOf({20, 26}));
+        CGeneralObj& walker = live.unit(kHero);
+        walker.map().SetMapCellObjet({20, 21}, true);
+        walker.nFollowUpID = following ? kFoe : 0;
+        walker.vecPath = {{20, 20}, {20, 21}};
+        walker.MoveCallBackFun(48);
+        EXPECT_EQ(walker.cell(), (following ? Points{20, 20} : Points{20, 21}));
+        EXPECT_EQ(walker.vecPath.back(), (following ? Points{20, 26} : Points{20, 21}));
+        EXPECT_EQ(std::ranges::count(walker.vecPath, Points{20, 21}), following ? 0 : 1);
+    }
+}
+
 }  // namespace
