@@ -339,4 +339,18 @@ TEST(Walking, ATakenCellStopsOnlyAFollowerWhichThenPlansAroundIt) {
     }
 }
 
+TEST(Formation, AnEnemyMetOnTheWayStopsTheUnitInTheNextCellUnlessThatIsTaken) {
+    for (const bool taken : {false, true}) {
+        LiveBattle live(standoff());
+        live.step().unit(kFoe).GetSpecialLine(builder::indexOf({23, 21}));  // 96 pixels from the next cell.
+        CGeneralObj& walker = live.unit(kHero);
+        if (taken) walker.map().SetMapCellObjet({21, 21}, true);
+        walker.vecPath = {{20, 20}, {21, 21}, {22, 22}};
+        walker.MoveCallBackFun(200);
+        EXPECT_EQ(walker.nMeetEnemyID, kFoe);
+        EXPECT_EQ(walker.cell(), (taken ? Points{20, 20} : Points{21, 21}));
+        EXPECT_EQ(walker.vecPath.size(), taken ? 2U : 3U) << "a taken cell is planned for again";
+    }
+}
+
 }  // namespace
