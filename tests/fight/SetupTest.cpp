@@ -119,6 +119,34 @@ TEST(Buildings, OfSeveralCellsOfAKindTheLastSetsTheSidesCell) {
     EXPECT_EQ(std::ranges::count_if(roster, [](const CGeneralObj* unit) { return unit->CheckIsMainCity(); }), 2);
 }
 
+TEST(Buildings, GrowByTheGuardsLevelTruncatedTowardZeroAndSaturated) {
+    struct Case {
+        int32_t base;
+        int32_t growth;
+        int32_t level;
+        int32_t troops;
+    };
+    const Case cases[] = {
+        {500, 25'000, 3, 507},
+        {-500, 25'000, -3, -507},
+        {INT32_MIN + 1, 0, 3, INT32_MIN + 1},
+        {INT32_MIN + 1, -5'000, 1, INT32_MIN + 1},
+        {INT32_MIN + 1, -10'000, 1, INT32_MIN},
+        {INT32_MIN, -10'000, 1, INT32_MIN},
+        {INT32_MAX, 9'000, 1, INT32_MAX},
+        {INT32_MAX, -5'000, 1, INT32_MAX - 1},
+    };
+    for (const Case& test : cases) {
+        builder::Battle battle = standoff();
+        battle.map.set({30, 2}, Terrain::EnemyStronghold);
+        battle.tables.monsters.back().troops = test.base;
+        battle.tables.monsters.back().troopsGrowth = test.growth;
+        battle.tables.scenes.front().guardLevel = test.level;
+        LiveBattle live(battle);
+        EXPECT_EQ(live.step().troops(22), test.troops) << "case " << &test - cases;
+    }
+}
+
 TEST(Turns, ATakenStrongholdActsAtOnceUnlessItsTakerWasToBeTheLast) {
     for (const bool heroIsLast : {false, true}) {
         builder::Battle battle = builder::openField();

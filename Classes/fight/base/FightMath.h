@@ -53,7 +53,8 @@ constexpr int32_t saturatingMul(int32_t a, int32_t b) {
 
 /// Rounds toward zero; not-a-number gives 0.
 inline int32_t truncToInt(double value) {
-    if (std::fabs(value) < INT32_MAX) return static_cast<int32_t>(value);
+    // Exactly the values whose whole part fits, -2147483647.5 among them.
+    if (value > INT32_MIN - 1.0 && value < INT32_MAX + 1.0) return static_cast<int32_t>(value);
     if (std::isnan(value)) return 0;
     return value > 0 ? INT32_MAX : INT32_MIN;
 }
