@@ -136,6 +136,24 @@ TEST(Defence, AnArcherMansItsPostUntilTheGateIsNearlyDown) {
     EXPECT_EQ(archer.vecPath.back(), (Points{25, 21}));
 }
 
+TEST(Defence, AGuardWhoseGateFallsOnTheWayTurnsToAnotherAndWalksOnInTheSameFrame) {
+    builder::Battle battle = siege();
+    battle.map.set({20, 30}, Terrain::EnemyGate);
+    battle.input.sides[kEnemySide].generals = {{.monster = 1, .armsType = 11, .startLine = 112}};
+    LiveBattle live(battle);
+    CGeneralObj& archer = live.step().unit(kFoe);
+    ASSERT_EQ(archer.nHelpDefenseState, HelpDefense::OnTheWay);
+    ASSERT_EQ(archer.nHelpDefenseID, 22);
+
+    live.unit(kHero).DoDeductHarm(live.unit(22), -5000);
+    live.unit(kHero).DoDeductHarm(live.unit(23), -1000);
+    live.step();
+    EXPECT_EQ(archer.nHelpDefenseID, 23);
+    EXPECT_EQ(archer.nHelpDefenseState, HelpDefense::OnTheWay);
+    EXPECT_EQ(archer.szLastNodeName, "Walk");
+    EXPECT_EQ(archer.vecPath.back(), (Points{20, 30}));
+}
+
 TEST(Stronghold, ChangesSidesFullyMannedAndReleasesItsRescuer) {
     builder::Battle battle = siege();
     battle.tables.scenes.front().npcs.push_back({.key = 1, .startLine = 2, .aiIDs = {8, kWalk}});
