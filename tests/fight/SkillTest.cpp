@@ -92,6 +92,77 @@ TEST(NormalHit, StrikesWallsHarderWithASiegeState) {
     EXPECT_EQ(live.hit(kHero, kFoe), 50);
 }
 
+TEST(NormalHit, AGateSuffersByTheAttackersStrongholdsAndACampedCityNotAtAll) {
+    constexpr int32_t kGate = 22;
+    constexpr int32_t kEnemyCity = 23;
+    builder::Battle battle = standoff();
+    battle.map.set({30, 5}, Terrain::EnemyGate);
+    LiveBattle live(battle);
+    const CGeneralObj& attacker = live.step().unit(kHero);
+    for (const auto& [strongholds, damage] : {std::pair{0, 499}, {1, 699}, {2, 899}, {3, 1098}, {4, 1198}, {7, 1198}}) {
+        live.manager().sideData(kPlayerSide).nStrongholdCount = strongholds;
+        EXPECT_EQ(attacker.FightGateAndStrongholdRelation(live.unit(kGate), 999), damage) << strongholds;
+        EXPECT_EQ(attacker.FightGateAndStrongholdRelation(live.unit(kEnemyCity), 999), 999);
+    }
+    live.unit(kEnemyCity).flag(Flag::CampsiteInvincible) = kEnemyCity;
+    live.unit(kFoe).flag(Flag::CampsiteInvincible) = kFoe;
+    EXPECT_EQ(live.hit(kHero, kEnemyCity), 0);
+    EXPECT_EQ(live.hit(kHero, kFoe), 50) << "only a main city keeps its camp";
+}
+
+TEST(NormalHit, MovesPowerPointsAndOnlyATroopsDeathEarnsTheKillersBonus) {
+    constexpr int32_t kGate = 22;
+    constexpr int32_t kEnemyCity = 23;
+    builder::Battle battle = standoff();
+    battle.map.set({30, 5}, Terrain::EnemyGate);
+    hero(battle).attack = 4000;
+    hero(battle).powerPoints = 950;
+    foe(battle).troops = foe(battle).maxTroops = 10000;
+    LiveBattle live(battle);
+    EXPECT_EQ(live.step().hit(kHero, kFoe), 2000);
+    EXPECT_EQ(CFightLog::getMe().GetSkillEffectData(), "3_21_2_-2000_0_1_0_100_50;");
+    EXPECT_EQ(live.unit(kFoe).stBaseAttr.nPowerPoint, 100);
+    EXPECT_EQ(live.unit(kHero).stBaseAttr.nPowerPoint, 1000);
+
+    hero(battle).powerPoints = 0;
+    for (const auto& [victim, bonus] : {std::pair{kFoe, 300}, {kGate, 0}, {kEnemyCity, 0}}) {
+        LiveBattle fight(battle);
+        CGeneralObj& killer = fight.step().unit(kHero);
+        killer.nFollowUpID = victim;
+        killer.DoDeductHarm(fight.unit(victim), -100'000'000);
+        EXPECT_EQ(killer.nFollowUpID, 0);
+        EXPECT_EQ(killer.stBaseAttr.nPowerPoint, bonus) << victim;
+        const std::string killRecord = "4_" + std::to_string(victim) + "_0_0_0_1_0_0_300;";
+        EXPECT_EQ(occurrences(CFightLog::getMe().GetSkillEffectData(), killRecord), bonus == 0 ? 0 : 1) << victim;
+    }
+}
+
+TEST(Troops, ADefenderFillsItsRanksFromTheFirstMainCityOfAHundredOrMore) {
+    constexpr int32_t kFirstCity = 22;
+    constexpr int32_t kSecondCity = 23;
+    struct Case {
+        int32_t first, second, gained, firstLeft, secondLeft;
+    };
+    for (const Case test :
+         {Case{1000, 1000, 300, 700, 1000}, {150, 1000, 75, 75, 1000}, {99, 1000, 300, 99, 700}, {99, 99, 0, 99, 99}}) {
+        builder::Battle battle = standoff();
+        battle.map.set({38, 5}, Terrain::EnemyCity);
+        LiveBattle live(battle);
+        live.step().unit(kHero).DoDeductHarm(live.unit(kFoe), -300);
+        for (const auto& [city, troops] : {std::pair{kFirstCity, test.first}, {kSecondCity, test.second}}) {
+            live.unit(city).stBaseAttr.nTroops = live.unit(city).stCurAttr.nTroops = troops;
+        }
+        live.unit(kFoe).ArmyHealthGained();
+        EXPECT_EQ(live.troops(kFoe), 700 + test.gained) << test.first;
+        EXPECT_EQ(live.unit(kFirstCity).stCurAttr.nTroops, test.firstLeft);
+        EXPECT_EQ(live.unit(kSecondCity).stCurAttr.nTroops, test.secondLeft);
+    }
+    LiveBattle live(standoff());
+    live.step().unit(kFoe).DoDeductHarm(live.unit(kHero), -300);
+    live.unit(kHero).ArmyHealthGained();
+    EXPECT_EQ(live.troops(kHero), 700) << "the attackers' city feeds nobody";
+}
+
 TEST(SkillHit, DealsWhatItsEffectsSay) {
     // The hero's attack is 100; the foe is cavalry in a forest, at 900 of 1000 troops.
     struct Case {
@@ -218,6 +289,35 @@ TEST(States, FireBurnsOnWithoutTheReleasersAttack) {
     live.step().cast(kHero, kSkill);
     EXPECT_EQ(live.step(2).effects, "2_21_2_-40_10_1_1_20_0;2_21_0_0_10_1_1_0_0;");
     EXPECT_EQ(live.step(4).troops(kFoe), 1000 - 140 - 40);
+}
+
+TEST(States, RunOutOnTimeAndADeadlyTickEndsItsOwnersRun) {
+    // Cast between frames 1 and 2, a state counts as added in frame 2.
+    struct Case {
+        int32_t duration, interval;
+        std::vector<int32_t> attack;  ///< In frames 2 to 10.
+    };
+    for (const Case& test : {Case{3, 0, {110, 110, 110, 110, 100, 100, 100, 100, 100}},
+                             Case{10, 4, {110, 110, 110, 120, 120, 120, 120, 130, 100}}}) {
+        Effect strength = onSelf(Type::Attack, 10);
+        strength.nDuration = test.duration;
+        strength.nInterval = test.interval;
+        LiveBattle live(withSkills({strength}));
+        live.step().cast(kHero, kSkill);
+        std::vector<int32_t> attack;
+        for (int frame = 2; frame <= 10; ++frame) attack.push_back(live.step().unit(kHero).stCurAttr.nAttack);
+        EXPECT_EQ(attack, test.attack) << test.interval;
+    }
+
+    Effect poison = onFoes(Type::TroopsOverTime, -600);
+    poison.nDuration = 5;
+    Effect weakness = onFoes(Type::Attack, -10);
+    weakness.nDuration = 5;
+    LiveBattle live(withSkills({poison, weakness}));
+    live.step().cast(kHero, kSkill);
+    EXPECT_EQ(live.step(2).effects,
+              "2_21_2_-400_10_1_4_0_0;4_21_0_0_0_1_0_0_300;2_21_0_0_10_1_4_0_0;2_21_0_0_10_1_5_0_0;")
+        << "the weakness, after the poison, is not counted down";
 }
 
 TEST(States, StackFourDeepAndTheTwentyFirstActsForGood) {
