@@ -445,6 +445,38 @@ TEST(SpecialEffects, MoveUnitsAbout) {
     EXPECT_EQ(live.unit(kFoe).nFollowUpID, kHero);
 }
 
+TEST(SpecialEffects, TheLonelyTakeTwiceAndTheBeatenBackStayOnTheField) {
+    for (const auto& [range, loss] : {std::pair{96, 70}, {95, 140}}) {
+        builder::Battle battle = builder::openField();
+        battle.tables.skills = {{.id = kSkill, .range = range, .effects = {onFoes(Type::Lonely, 70)}}};
+        post(battle, kPlayerSide, {21, 20});
+        post(battle, kEnemySide, {22, 20});
+        post(battle, kEnemySide, {24, 20});  // The foe's ally, 96 pixels from it and out of the skill's reach.
+        LiveBattle live(battle);
+        live.step().cast(kHero, kSkill);
+        EXPECT_EQ(1000 - live.troops(kFoe), loss) << range;
+        EXPECT_EQ(live.troops(22), 1000);
+    }
+
+    struct Case {
+        Points releaser, beaten, after;
+        bool blocked = false;
+    };
+    for (const Case test : {Case{{12, 12}, {10, 10}, {8, 8}},
+                            {{10, 12}, {10, 10}, {10, 8}},
+                            {{12, 12}, {10, 10}, {10, 10}, true},
+                            {{3, 5}, {1, 5}, {1, 5}}}) {
+        builder::Battle battle = builder::openField();
+        battle.tables.skills = {{.id = kSkill, .effects = {onFoes(Type::BeatBack)}}};
+        if (test.blocked) battle.map.set({8, 8}, Terrain::Blocked);
+        post(battle, kPlayerSide, test.releaser);
+        post(battle, kEnemySide, test.beaten);
+        LiveBattle live(battle);
+        live.step().cast(kHero, kSkill);
+        EXPECT_EQ(live.unit(kFoe).cell(), test.after);
+    }
+}
+
 TEST(SpecialEffects, AngerIsSharedAndBackWaterHardensWithEachLoss) {
     Effect backWater = onSelf(Type::BackWater, 1000);
     backWater.nLinkFunID = Type::Defence;
@@ -457,6 +489,35 @@ TEST(SpecialEffects, AngerIsSharedAndBackWaterHardensWithEachLoss) {
     live.cast(kHero, kOtherSkill);
     live.hit(kFoe, kHero);
     EXPECT_EQ(live.step(6).unit(kHero).stCurAttr.nDefence, 50);
+}
+
+TEST(SpecialEffects, BackWaterRaisesTheLinkedSlotByItsFixedPartElseByItsRating) {
+    // The hero loses 50 of its 1000 troops.
+    struct Case {
+        Type link;
+        int32_t fixed, rating;
+        Slot slot;
+        int32_t raisedFixed, raisedRating;
+    };
+    const Case cases[] = {
+        {Type::Attack, 1000, 0, Slot::Attack, 50, 0},
+        {Type::Attack, 0, 2000, Slot::Attack, 0, 100},
+        {Type::Attack, 1000, 2000, Slot::Attack, 50, 0},
+        {Type::SkillHarmTaken, 1000, 0, Slot::SkillHarmTaken, 0, 0},
+        {Type::SkillHarmTaken, 0, 2000, Slot::SkillHarmTaken, 0, 100},
+        {Type::MaxTroops, 1000, 0, Slot::MaxTroops, 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        Effect backWater = onSelf(Type::BackWater, test.fixed, test.rating);
+        backWater.nLinkFunID = test.link;
+        LiveBattle live(withSkills({backWater}));
+        live.step().cast(kHero, kSkill);
+        live.hit(kFoe, kHero);
+        const stTempOneProperty raised = live.unit(kHero).slot(test.slot);
+        EXPECT_EQ(raised.nFixed, test.raisedFixed);
+        EXPECT_EQ(raised.nRating, test.raisedRating);
+    }
 }
 
 TEST(SpecialEffects, ARevivalWorksOnceAndDeniesTheKillButNotTheBloodRitual) {
