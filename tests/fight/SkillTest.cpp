@@ -320,6 +320,38 @@ TEST(States, RunOutOnTimeAndADeadlyTickEndsItsOwnersRun) {
         << "the weakness, after the poison, is not counted down";
 }
 
+TEST(States, AStateWithNothingToGiveIsNotStoredAndOneThatCannotStackIsRefused) {
+    Effect pointlessBackWater = onSelf(Type::BackWater, 1000);
+    const Effect cases[] = {onSelf(Type::Attack),
+                            onSelf(Type::CommonHarm, 0, 500),
+                            onSelf(Type::CommonArmsHarm, 500),
+                            onSelf(Type::TroopsOverTime),
+                            onSelf(Type::PowerPoints, 0, 500),
+                            onSelf(Type::PowerCost),
+                            onSelf(Type::Lonely, 0, 500),
+                            onSelf(Type::KnockOut),
+                            onSelf(Type::Induce),
+                            onSelf(Type::CastOnDeath, 5),
+                            pointlessBackWater,
+                            onSelf(static_cast<Type>(46), 5),
+                            onSelf(static_cast<Type>(99), 5)};
+    for (const Effect& effect : cases) {
+        LiveBattle live(withSkills({effect}));
+        live.step().cast(kHero, kSkill);
+        EXPECT_THAT(stateIDs(live.unit(kHero)), ElementsAre()) << static_cast<int>(effect.nFunID);
+    }
+
+    const Effect strength = onSelf(Type::Attack, 10);
+    LiveBattle live(withSkills({strength}));
+    live.step().cast(kHero, kSkill);
+    CGeneralObj& unit = live.step(2).unit(kHero);
+    const int32_t id = stateIDs(unit).front();
+    const Effect again = unit.oMagicStateManage.mapActiveState.at(id);
+    EXPECT_EQ(unit.oMagicStateManage.AddFightMagicEffectStates(unit, again, StateOrigin::ActiveSkill, 1), 0);
+    EXPECT_EQ(unit.oMagicStateManage.mapActiveState.at(id).nRemain, 2);
+    EXPECT_EQ(unit.stCurAttr.nAttack, 110);
+}
+
 TEST(States, StackFourDeepAndTheTwentyFirstActsForGood) {
     const Effect stacking{.nEffectID = 51, .nFunID = Type::Attack, .nFixedValue = 1, .nStackable = 1};
     LiveBattle live(withSkills(std::vector(5, stacking), std::vector(17, onSelf(Type::Attack, 10))));
