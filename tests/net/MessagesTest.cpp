@@ -190,6 +190,130 @@ TEST_F(Messages, DumpsAreUtf8AndStandOnTheirSideOfTheEncoding) {
     EXPECT_EQ(log.lines().front(), "0x03FD 客服端发送玩家设备信息 (C->S)(S->C)");
 }
 
+/// The lines that a message writes of its own: not those of the head, the login values, the dispatch or the releases.
+std::vector<std::string> ownLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> own;
+    for (const std::string& line : lines) {
+        if (line.starts_with("stHead::-->")) {
+            if (own.empty() || own.back() != "<head>") own.push_back("<head>");
+        } else if (!line.starts_with("stHead::") && !line.starts_with("NetData") && !line.starts_with("bufferSize") &&
+                   !line.starts_with("eraseerase") && !line.starts_with("getServerId") &&
+                   !line.starts_with("setServerId") && line != "ConvertValue_convertChar") {
+            own.push_back(line);
+        }
+    }
+    return own;
+}
+
+TEST_F(Messages, DumpsWriteTheirLinesInOrder) {
+    const struct {
+        int index;
+        std::string json;
+        std::vector<std::string> lines;
+    } dumps[] = {
+        {5, R"({"chatsummaryVOitem":[{}]})", {}},
+        {43, "{}", {"cmd:8, subCmd:1", "<head>"}},
+        {45,
+         R"({"dwMailID":4000000000})",
+         {"=====SReadMailVO======", "stCmdBase：：---> COMMOND = 0803 ", "<head>", "读取邮件的ID dwMailID = 4000000000",
+          "==========邮件系统=========="}},
+        {46,
+         R"({"dwMailID":7,"nErrorCode_tip":2})",
+         {"=====SGetMailItemVO======", "dwMailID = 7", "nErrorCode_tip = 2", "====0x0807 SGetMailItemVO======="}},
+        {47,
+         R"({"nErrorCode_tip":1,"mailIDlist":[3,4000000000]})",
+         {"=====SDelMailVO======", "stCmdBase：：---> COMMOND = 0808 ", "删除邮件 结果  = 1", "--------邮件列表ID：3",
+          "--------邮件列表ID：4000000000", "==========邮件系统=========="}},
+        {36,
+         R"({"szFindName":")" + kCheng +
+             R"(","nErrorCode":5,"info":[{"dwOnlyID":9,"nFaceID":2,"szName":"a","boOnline":true,"boFriend":1,"nLevel":30}]})",
+         {"=====搜索好友((C->S)(S->C) RSearchFriendListVO======", "szFindName     = 誠", "nErrorCode     = 5 ",
+          "=====好友搜索，推荐结构信息结构======", "   szName             = a", "   nOnlyI           = 9",
+          "   nFaceID            = 2", "   boOnline   = 1", "   boFriend   = 1", "   nLevel      = 30",
+          "==========社交==========", "==========社交=========="}},
+        {35,
+         "{}",
+         {"=====推荐好友(C->S)(S->C) RRecommendFriendListVO======", "nErrorCode     = 0 ", "==========社交=========="}},
+        // The dumps print ids with %d, as the server team reads them.
+        {37,
+         R"({"btType":1,"dwAddId":4294967295})",
+         {"=====添加好友信息(C->S) SAddFriendVO======", "btType     = 1 ", "dwAddId     = -1 ",
+          "==========社交=========="}},
+        {38,
+         R"({"btType":2,"dwOnlyId":6})",
+         {"=====删除好友信息(C->S) SDelFriendVO======", "btType     = 2 ", "dwDeleteId     = 6 ",
+          "==========社交=========="}},
+        {48,
+         R"({"nErrorCode":1,"nOnlyID":-2})",
+         {"===== 0x0A24 赠送给一个玩家体力======", "nErrorCode     = 1 ", "nOnlyID     = -2 ",
+          "==========社交=========="}},
+        {49,
+         R"({"info":[{"nOnlyID":4294967295,"nTime":3000000000}]})",
+         {"=====获取和返回当前所有赠送体力的信息 RAllFriendGiveIDListVO======",
+          "=====好友id（向玩家赠送体力的好友 对象）结构======", "   nOnlyID             = 4294967295",
+          "   nTime             = 3000000000", "==========社交==========", "==========社交=========="}},
+        {50,
+         R"({"nErrorCode":1,"nOnlyID":-2,"nTime":3,"boSend":true,"nGiveCount":4})",
+         {"===== 0x0A25 收取玩家体力======", "nErrorCode     = 1 ", "nOnlyID     = -2 ", "nTime     = 3 ",
+          "boSend     = 1 ", "nGiveCount     = 4 ", "==========社交=========="}},
+        {60,
+         R"({"nStep":3,"info":[1,2]})",
+         {"send length 2", "newbie guide", "nStage:3", "info: have done:1", "info: have done:2"}},
+        {44,
+         R"({"btType":1,"nQuestId":2,"nErrorCode_tip":3})",
+         {"  0x091F 发送领取活动奖励物品请求(C->S)", "stCmdBase：：---> COMMOND = 091f ",
+          " \tbtType:1, nQuestId:2, nErrorCode_tip:3", "  0x091F 领取奖励物品(C->S)(S->C)  END"}},
+        {58,
+         R"({"nSignInState":1,"nSignInCount":2})",
+         {"  0x0921 签到入口返回(C->S)(S->C)", "stCmdBase：：---> COMMOND = 0921 ", " \tnSignInState:1, nSignInCount:2",
+          "  0x0921 签到入口返回(C->S)(S->C)  END"}},
+        {59,
+         R"({"nErrorCode_tip":4})",
+         {"  0x0922 每日签到(C->S)(S->C)", "stCmdBase：：---> COMMOND = 0922 ", " \tnErrorCode_tip:4",
+          "  0x0922 每日签到(C->S)(S->C)  END"}},
+        {41,
+         R"({"BType":2,"BCountType":300})",
+         {"=====SMilitaryOfficeInfo=====", "BType  = 2", "nCount = 300", "======SMilitaryOfficeInfo END ==========="}},
+        {42,
+         R"({"generalsinfoListVO":[{"BType":1,"remainCount":2,"remaintime":"-5"}]})",
+         {" count:1", " 1303", "------1良将2神将3宝物:1", "------免费抽将的剩余次数:2", "------免费抽将下次时间:-5"}},
+        {65, "{}", {"stCmdBase：：---> COMMOND = 1601 ", "<head>"}},
+        {69, "{}", {"stCmdBase：：---> COMMOND = 1609 ", "<head>"}},
+        {72, R"({"nAddNum":1})", {}},
+        {100,
+         R"({"nErrorCode_tip":1,"nActiveBigID":2,"nSubID":3})",
+         {"=================RDoneWonderfulActivity===================", "nErrorCode_tip = 1", "nActiveBigID = 2",
+          "nSubID = 3", "===============0x1918 RDoneWonderfulActivity (S->C)(C->S) END========="}},
+    };
+    for (const auto& [index, json, lines] : dumps) {
+        log.clear();
+        ASSERT_TRUE(findRequest(index)->encode(json)) << index;
+        EXPECT_EQ(ownLines(log.lines()), lines) << index;
+    }
+}
+
+TEST_F(Messages, RepliesLogWhatTheyRead) {
+    const std::string reward = i32(1) + i32(2) + i32(3);
+    std::string rewards;
+    for (int i = 0; i < 6; ++i) rewards += reward;
+    const struct {
+        std::string body;
+        std::vector<std::string> lines;
+    } replies[] = {
+        {packet(0x0802, std::string(1, '\0') + i32(-3)), {" email count = -3"}},
+        {packet(0x0920, i32(2) + "A\xff"), {"-------2"}},
+        {packet(0x1906, i32(0) + i32(6) + kCheng + "news"), {"state 啊啊: 誠news"}},
+        {packet(0x1916, i32(1) + i32(7) + i32(0) + i32(0) + i32(0) + rewards + i32(0)),
+         {"length:count", "nActiveBigID:7", "nType:1;nID:2;nCount:3", "nType:1;nID:2;nCount:3",
+          "nType:1;nID:2;nCount:3", "nType:1;nID:2;nCount:3", "nType:1;nID:2;nCount:3", "nType:1;nID:2;nCount:3"}},
+    };
+    for (const auto& [body, lines] : replies) {
+        log.clear();
+        ASSERT_TRUE(decode(body)) << std::hex << body[0] + 0 << body[1] + 0;
+        EXPECT_EQ(ownLines(log.lines()), lines);
+    }
+}
+
 TEST_F(Messages, NoDumpShowsTheHashKey) {
     LuaCppGlobal::getInstance()->setHashKey(123456789);
     for (const RequestRow& row : requestTable()) EXPECT_TRUE(row.encode("{}")) << row.className;
