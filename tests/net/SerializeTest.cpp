@@ -73,6 +73,38 @@ struct Mixed : CJsonSerialize {
     }
 };
 
+struct Nothing : CJsonSerialize {
+    void SetPropertys() override {}
+};
+
+struct Ids : CJsonSerialize {
+    int64_t id = -1;
+    uint64_t bits = UINT64_MAX;
+    std::vector<int64_t> list{1};
+    int64_t fixed[1] = {};
+    Int64VO pair[2];
+    Nothing nothing;
+
+    void SetPropertys() override {
+        field("id", id);
+        field("bits", bits);
+        field("list", list);
+        field("fixed", fixed);
+        field("pair", pair);
+        field("nothing", nothing);
+    }
+};
+
+TEST(Serialize, Writes64BitNumbersAsTextsAndLogsEachScalarOnce) {
+    const support::LogCapture log;
+    EXPECT_EQ(Nothing().Serialize(), "null\n");
+    EXPECT_EQ(Ids().Serialize(), R"({"bits":"-1","fixed":["0"],"id":"-1","list":["1"],"nothing":null,)"
+                                 R"("pair":[{"i64Value":"0"},{"i64Value":"0"}]})"
+                                 "\n");
+    // id, bits and the two records' own values; the elements of arrays and lists log nothing.
+    EXPECT_EQ(log.count("ConvertValue_convertChar"), 4);
+}
+
 TEST(Serialize, AMissingKeyResetsOnlyNumbersAndAListIsAppendedTo) {
     Mixed mixed;
     mixed.record.i64Value = 9;
