@@ -314,6 +314,44 @@ TEST_F(Messages, RepliesLogWhatTheyRead) {
     }
 }
 
+/// Whether the lines hold the expected ones in this order, with others between them.
+bool holdInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+    auto line = lines.begin();
+    for (const std::string& each : expected) {
+        line = std::find(line, lines.end(), each);
+        if (line == lines.end()) return false;
+        ++line;
+    }
+    return true;
+}
+
+TEST_F(Messages, ReadersAndTheMoneyTreeLogWhatTheyHandle) {
+    ASSERT_TRUE(encodeFields(0x0405, R"({"nBuyCount":1,"nMaxBuyCount":2,"nNeedZhuGold":3,"nAddGold":4})").size());
+    EXPECT_TRUE(holdInOrder(log.lines(), {"....&&&&&&.:4", "...&&&&.....:3", "....&&&&....:2", "..&&&&......:1",
+                                          "=============SMoneyTree=============", "增加的银币 nAddGold :4"}));
+
+    const struct {
+        std::string body;
+        std::vector<std::string> lines;
+    } replies[] = {
+        {command(0x0104) + text("", 24) + i32(0), {" iCount = 0"}},
+        {command(0x012d) + text("", 145) + i32(77), {"RCreateCharacterVO::--> dwUserOnlyId = 77"}},
+        {packet(0x0303, "\2" + i32(0) + i32(0) + i32(0)), {"items count = 0"}},
+        {packet(0x0317, i32(1) + i64(2) + i32(2) + i32(-7) + i32(8)),
+         {"add value:-7", "add value:8", "ConvertValue_convertChar"}},
+        {packet(0x03fe, i32(-5)), {" nErrorCode_tip = -5"}},
+    };
+    for (const auto& [body, lines] : replies) {
+        log.clear();
+        EXPECT_TRUE(decode(body)) << lines.front();
+        EXPECT_TRUE(holdInOrder(log.lines(), lines)) << lines.front();
+    }
+
+    log.clear();
+    EXPECT_TRUE(decode(packet(0x0238, i32(0) + i64(1) + i64(2) + i64(3) + i32(0) + i32(0) + i32(0))));
+    EXPECT_EQ(log.count("ConvertValue_convertChar"), 3) << "one line for each 64-bit number written";
+}
+
 TEST_F(Messages, NoDumpShowsTheHashKey) {
     LuaCppGlobal::getInstance()->setHashKey(123456789);
     for (const RequestRow& row : requestTable()) EXPECT_TRUE(row.encode("{}")) << row.className;
