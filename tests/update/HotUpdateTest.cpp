@@ -134,6 +134,29 @@ TEST_F(HotUpdate, BothChannelsInstallAtOnce) {
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
+TEST_F(HotUpdate, TheLogFollowsEachStepOfAnInstall) {
+    publish("1.0.3");
+    game.run("check('')");
+    ASSERT_EQ(check(), "success");
+    ASSERT_EQ(check(), "code 2");
+
+    // The progress lines stand for one step here, as many as the transfer reports.
+    std::vector<std::string> steps;
+    for (const std::string& line : log.lines()) {
+        if (!line.starts_with("downloading... ")) {
+            steps.push_back(line);
+            continue;
+        }
+        EXPECT_THAT(line, testing::MatchesRegex("downloading\\.\\.\\. [0-9]+\\.[0-9][0-9]%"));
+        if (steps.empty() || steps.back() != "downloading...") steps.emplace_back("downloading...");
+    }
+    EXPECT_THAT(steps,
+                testing::ElementsAre("", "there is a new version: 1.0.3", "downloading...",
+                                     "succeed downloading package " + server.url() + "1.0.3.zip", "start uncompressing",
+                                     "end uncompressing", "there is not new version: 1.0.3"));
+    EXPECT_GE(log.count("downloading... 100.00%"), 1);
+}
+
 TEST_F(HotUpdate, ARestartFindsNothingNewAndUsesWhatIsInstalled) {
     publish("2");
     const auto launch = [&](const std::string& url) {
