@@ -157,6 +157,15 @@ TEST_F(HotUpdate, TheLogFollowsEachStepOfAnInstall) {
     EXPECT_GE(log.count("downloading... 100.00%"), 1);
 }
 
+TEST_F(HotUpdate, ThePackageComesOverTheConnectionOfTheCheck) {
+    publish("1");
+    ASSERT_EQ(check(), "success");
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[1].path, "/1.zip");
+    EXPECT_EQ(requests[0].clientPort, requests[1].clientPort);
+}
+
 TEST_F(HotUpdate, ARestartFindsNothingNewAndUsesWhatIsInstalled) {
     publish("2");
     const auto launch = [&](const std::string& url) {
