@@ -112,6 +112,10 @@ TEST_F(CustomMenuTest, TheAlphaTestTakesFiftyAndRefusesFortyNine) {
     EXPECT_FALSE(takesTouchAt({99.5F, 99.5F}));
     EXPECT_TRUE(takesTouchAt({320, 80})) << "b makes no alpha test";
 
+    game.run("item:getChild(1):setPosition(Point(40.75, 39.25))");
+    EXPECT_TRUE(takesTouchAt({60.5F, 139.5F})) << "less than a pixel off the picture is its top left pixel";
+    game.run("item:getChild(1):setPosition(Point(40, 40))");
+
     game.run("item:setScaleX(-2)");
     EXPECT_TRUE(takesTouchAt({170, 120}));
     EXPECT_FALSE(takesTouchAt({80, 120}));

@@ -131,8 +131,8 @@ bool CustomMenu::passesAlphaTest(Point location) {
     const Point local = itemPicture_->convertToNodeSpace(location);
     const Size size = itemPicture_->getContentSize();
     const Point fromTopLeft{local.x / size.width, 1 - local.y / size.height};
-    if (!Rect{0, 0, 1, 1}.contains(fromTopLeft)) return false;
-
+    // Truncation toward zero: a touch less than a pixel left of or above the picture reads its edge pixel.
+    // Beyond the image the pixel is transparent.
     const int column = truncate(fromTopLeft.x * static_cast<float>(cachedPicture_->width));
     const int row = truncate(fromTopLeft.y * static_cast<float>(cachedPicture_->height));
     return cachedPicture_->pixelAt(column, row).a >= kLowestSolidAlpha;
