@@ -57,7 +57,6 @@ void HttpUtil::httpPostRequest(const std::string& url, std::string_view body) {
 bool HttpUtil::acceptResponse(const HttpResponse& response) {
     if (!ENGINE_CHECK(!packetList_.empty(), "packetList.size() <= 0")) return false;
     if (response.succeeded && !response.body.empty()) return true;
-    if (!response.succeeded) LOG_INFO("@@HTTP@@ %s", response.error.c_str());
     fail(response);
     return false;
 }

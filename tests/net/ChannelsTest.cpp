@@ -277,6 +277,23 @@ TEST_F(Channels, TheLogFollowsEachExchange) {
     }
 }
 
+TEST_F(Channels, AFailedExchangeLogsItsStatusAndNothingMore) {
+    answer("", 500);
+    answer("not found", 404);
+    game.run("send('a')");
+    EXPECT_EQ(hear(), "a failed 500");
+    game.run("sendRaw('x', '')");
+    EXPECT_EQ(hear(), "x failed 404");
+
+    std::vector<std::string> exchangeLines;
+    for (const std::string& line : log.lines()) {
+        if (line.find("HTTP") != std::string::npos || line.starts_with("JsonRequest")) exchangeLines.push_back(line);
+    }
+    EXPECT_THAT(exchangeLines, ElementsAre("@@HTTP@@ Net Error :  HTTP Status Code: 500, tag = POST httpPostRequest",
+                                           "@@HTTP@@ Net Error : Get Net Data Size <=0 or Get Data  == NULL",
+                                           "JsonRequest Status Code: 404, tag = POST httpPostRequest"));
+}
+
 TEST_F(Channels, OnlyAHeadThatCameWholeIsStored) {
     answer(packet(0x0215, "", head(5, 5)).substr(0, kFrameSize - 1));
     game.run("send('a')");
