@@ -10,9 +10,20 @@
 
 using engine::ScriptFunction;
 
-void CJsonParse::sendGameData(int index, std::string& json, const std::string& url, int success, int failure) {
+namespace {
+
+/// A script's text reaches a request up to its first zero byte, and goes back to the script so.
+void cutAtZero(std::string& text) {
+    text.resize(untilZero(text).size());
+}
+
+}  // namespace
+
+void CJsonParse::sendGameData(int index, std::string& json, std::string& url, int success, int failure) {
     ScriptFunction onSuccess(success);
     ScriptFunction onFailure(failure);
+    cutAtZero(json);
+    cutAtZero(url);
     if (json.empty() || url.empty()) {
         LOG_ERROR("参数错误...");
         return;
@@ -26,7 +37,9 @@ void CJsonParse::sendGameData(int index, std::string& json, const std::string& u
     }
 }
 
-void CJsonParse::sendJsonData(const std::string& json, const std::string& url, int success, int failure) {
+void CJsonParse::sendJsonData(std::string& json, std::string& url, int success, int failure) {
+    cutAtZero(json);
+    cutAtZero(url);
     JsonRequest::getInstance()->HttpPostData(ScriptFunction(success), ScriptFunction(failure), json, url);
 }
 

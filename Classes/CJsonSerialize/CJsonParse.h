@@ -12,10 +12,11 @@ public:
     CJsonParse() = delete;
 
     /// Builds the request with this index from UTF-8 JSON and queues it on the binary channel. Leaves `json` in GBK,
-    /// as the script gets it back. When the request cannot be built, neither function is called.
-    static void sendGameData(int index, std::string& json, const std::string& url, int success, int failure);
-    /// Queues the text as it is on the JSON channel.
-    static void sendJsonData(const std::string& json, const std::string& url, int success, int failure);
+    /// as the script gets it back. When the request cannot be built, neither function is called. Both texts end at
+    /// their first zero byte.
+    static void sendGameData(int index, std::string& json, std::string& url, int success, int failure);
+    /// Queues the text as it is, up to its first zero byte, on the JSON channel.
+    static void sendJsonData(std::string& json, std::string& url, int success, int failure);
 
     /// A JSON file of the resources as one compact line; the empty text when it cannot be read or parsed.
     static std::string readJsonFile(const std::string& name);

@@ -344,6 +344,21 @@ TEST_F(Channels, WhatCannotBeBuiltIsNeitherSentNorKept) {
     EXPECT_EQ(posted(), "a");
 }
 
+TEST_F(Channels, AScriptsTextsEndAtTheirFirstZeroByte) {
+    answer(kTimeReply);
+    game.run(R"(sent = {send('a', TIME, '{}\0junk')})");
+    EXPECT_EQ(hear(), "a ok 0215");
+    EXPECT_EQ(game.text("sent[1]"), "{}");
+
+    answer("ok");
+    game.run(R"(raw = {CJsonParse:sendJsonData('ab\0cd', server .. 'x\0y', function() heard[1] = 'x ok' end,
+                                               function() end)})");
+    EXPECT_EQ(hear(), "x ok");
+    EXPECT_TRUE(game.holds("raw[1] == 'ab' and raw[2] == server .. 'x'"));
+    ASSERT_EQ(server.requests().size(), 2U);
+    EXPECT_EQ(server.requests()[1].body, "ab");
+}
+
 TEST_F(Channels, ADownloadLandsUnderTheWritablePath) {
     server.serve("/face", "picture");
     const auto target = engine::makeRef<engine::Node>();
