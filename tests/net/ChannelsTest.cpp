@@ -329,6 +329,17 @@ TEST_F(Channels, NothingIsCutForLackOfRoom) {
     EXPECT_EQ(game.number("#require('cjson').decode(json).noticeInfo"), size);
 }
 
+TEST_F(Channels, AReplyWithMoreThan131071BytesOfJsonArrivesWhole) {
+    const int size = 140'000;
+    answer(packet(0x0920, i32(size) + std::string(size - 1, 'd') + "e"));
+    game.run("send('a')");
+    EXPECT_EQ(hear(), "a ok 0920");
+    EXPECT_GT(game.number("#json"), 131'071);
+    game.run("notice = require('cjson').decode(json).noticeInfo");
+    EXPECT_EQ(game.number("#notice"), size);
+    EXPECT_EQ(game.number("notice[#notice]"), 'e');
+}
+
 TEST_F(Channels, WhatCannotBeBuiltIsNeitherSentNorKept) {
     EXPECT_EQ(game.text("(send('x', 104, '天'))"), "\xCC\xEC");
     EXPECT_EQ(game.text("(send('x', TIME, '\"😀\"'))"), "");
