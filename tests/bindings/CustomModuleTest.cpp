@@ -28,6 +28,75 @@ TEST_F(CustomModuleTest, GivesTheDigestsOfRfc1321) {
         same(tolua.type(MD5():digest()), "const byte"))");
 }
 
+TEST_F(CustomModuleTest, RegistersEachClassOnItsBaseWithItsFunctionsAndConstants) {
+    run(R"(
+        local function entries(class)
+            local names, constants = {}, {}
+            for name, value in pairs(class) do
+                if type(name) ~= "string" then name = "" end
+                if type(value) == "function" and not name:find("^[_.]") then names[#names + 1] = name end
+                if type(value) == "number" then constants[#constants + 1] = name .. "=" .. value end
+            end
+            table.sort(names)
+            table.sort(constants)
+            return table.concat(names, " "), table.concat(constants, " ")
+        end
+        local events = {"loadMapFaild", "showCountdown", "setMaskLayerArea", "setSkillMaskLayerArea",
+            "cleanSkillMaskLayer", "setTime", "setArmyInfos", "setGeneralBlood", "showBattleTeamInfo",
+            "setFightWillOver", "setFightOver", "setEnergy", "setCanUseSkill", "setGeneralInFight", "setTeamSelected",
+            "setPreviewMap", "addMapTeam", "removeTeamOnPre", "setMapTeamRun", "setMapFramePos", "prepareReleaseSkill"}
+        local eventIds = {}
+        for id, event in ipairs(events) do eventIds[id] = event .. "_Func=" .. (id - 1) end
+        table.sort(eventIds)
+        local classes = {
+            {"CJsonParse", false, "clearPacketList readJsonFile repeatNet sendGameData sendJsonData"},
+            {"MD5", false, "digest new new_local reset toString update", true},
+            {"ByteBuffer", false, "clear delete getBool getBuffer getIndex getInt getLength getShort getSize " ..
+                "getString new new_local putBool putByte putChar putChars putDWORD putFloat putInt putLongLongInt " ..
+                "putShort putString put_int64 toChar toString", true},
+            {"FightingLayer", "Layer", "allFighting createFightingLayer getEffectBgNode getPauseNode initBattleMap " ..
+                "pauseFightByMenu pauseUpdateFight readyReleaseSkill resumeFightByMenu resumeUpdateFight " ..
+                "setAutoUseSkill setCameraPhalanxId setFocusPhalanxId setRunSpeed setTeamSelected startUpdateFight " ..
+                "useSkill"},
+            {"FightingListener", "Layer", ""},
+            {"FightingLuaMenuLayer", "FightingListener",
+                "create getFightOperateData getFightScriptHandler registerFightScriptHandler " ..
+                "unregisterFightScriptHandler", false, table.concat(eventIds, " ")},
+            {"CustomMenu", "Menu", "create createWithItem registerCustomEvent setClickRect"},
+            {"CustomLabelTTF", "Label", "create createWithFontDefinition disableShadow disableStroke enableShadow " ..
+                "enableStroke setFontFillColor"},
+            {"CustomAssetsManager", "UpdateDownloaderDelegate", "checkUpdateLua checkUpdateRes getInstance release"},
+            {"GraySprite", "Sprite", "create delete draw initProgram initWithTexture listenBackToForeground new " ..
+                "new_local", true},
+            {"LuaCppGlobal", false, "getAccount getHashKey getInstance getOnlyId getPlayerName getServerId " ..
+                "getSoundSwitch getTargetPlatform registerLuaScriptHandler setAccount setHashKey setOnlyId " ..
+                "setPlayerName setServerId setSoundSwitch unregisterLuaScriptHandler"},
+            {"LuaTextField", "TextField", "getLuaTextFieldScriptHandler getString registerLuaTextFieldScriptHandler " ..
+                "setString textFieldWithPlaceHolder unregisterLuaTextFieldScriptHandler",
+                false, "canAttachWithIME_Func=0 canDetachWithIME_Func=1 insertText_Func=2"},
+            {"CustomClippingLayer", "Layer", "create getClippingRect setClippingRect setClippingToBounds"},
+            {"ToolsForLua", false, "StringSplit delete getData getDataFromResources getDirection " ..
+                "getSpriteFromWriteablePath getTime getTimeStr new new_local printTime roundup", true},
+            {"SkillBaseAction", "Node", "getBottomActionNode registerLoadSkillScriptHandler skillActionFinish " ..
+                "skillActionStart", false, "SkillEffectTypeEnum_move=3 SkillEffectTypeEnum_self=2 " ..
+                "SkillEffectTypeEnum_selfDir=5 SkillEffectTypeEnum_target=1 SkillEffectTypeEnum_targetDir=4"},
+            {"TextureRectAction", "IntervalAction", "create"},
+        }
+        for _, row in ipairs(classes) do
+            local name, base, functions, callable, constants = unpack(row)
+            local class = _G[name]
+            same(tolua.type(getmetatable(class)), "class " .. (base or "tolua_commonclass"))
+            local found, numbers = entries(class)
+            same(found, functions)
+            same(rawget(class, ".call") ~= nil, callable or false)
+            same(numbers, constants or "")
+        end
+        for _, name in ipairs{"u2a", "a2u", "UTF_TO_GB2312", "GB2312_TO_UTF", "locStrToUtf", "code_convert"} do
+            same(type(_G[name]), "function")
+        end
+        same(EstUserLogin, 0))");
+}
+
 TEST_F(CustomModuleTest, TriesTheLastOverloadFirstAndBlamesTheFirst) {
     run(R"(
         same(select(2, MD5:new("abc")), "abc")
