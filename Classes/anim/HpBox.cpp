@@ -47,7 +47,7 @@ void HpBox::update(float seconds) {
         rate_ = 0;
         return;
     }
-    // In float, as the bar has always counted: a step of exactly ten units must not come out as a hair below.
+    // In float: a step of exactly ten units must not come out a hair below ten.
     shown_ = engine::truncate(static_cast<float>(shown_) + static_cast<float>(rate_) * seconds);
     if (rate_ > 0 ? shown_ >= target_ : shown_ <= target_) {
         shown_ = target_;

@@ -48,14 +48,17 @@ std::string shown(const std::string& gbk) {
     return locStrToUtf(gbk).value_or("");
 }
 
+/// "剩余：%d时%d分"
+std::string timeLeftGbk(const TimeLeft& left) {
+    return engine::format("\xCA\xA3\xD3\xE0\xA3\xBA%" PRId64 "\xCA\xB1%" PRId64 "\xB7\xD6", left.hours, left.minutes);
+}
+
 std::string countdownText(const ActivityInfo& activity, int object, const std::tm& now) {
     if (ActivityType{activity.activityType} != ActivityType::Countdown) return {};
     if (config::toInt(activity.activityObjects.c_str()) != object) return {};
     const std::optional<TimeLeft> left = timeLeft(activity, now.tm_hour, now.tm_min);
     if (!left) return {};
-    // "剩余：%d时%d分"
-    return shown(
-        engine::format("\xCA\xA3\xD3\xE0\xA3\xBA%" PRId64 "\xCA\xB1%" PRId64 "\xB7\xD6", left->hours, left->minutes));
+    return shown(timeLeftGbk(*left));
 }
 
 bool listsObject(const ActivityInfo& activity, int object) {
@@ -70,17 +73,12 @@ std::string bonusText(const ActivityInfo& activity, int object, const std::tm& n
     const int percent = activity.activityProbability / kStrengthPerPercent;
     switch (ActivityType{activity.activityType}) {
     case ActivityType::CheaperActions:
-        // "行动力需求降低%d%%  剩余：%d时%d分"
-        return shown(
-            engine::format("\xD0\xD0\xB6\xAF\xC1\xA6\xD0\xE8\xC7\xF3\xBD\xB5\xB5\xCD%d%%  "
-                           "\xCA\xA3\xD3\xE0\xA3\xBA%" PRId64 "\xCA\xB1%" PRId64 "\xB7\xD6",
-                           -percent, left->hours, left->minutes));
+        // "行动力需求降低%d%%  %s"
+        return shown(engine::format("\xD0\xD0\xB6\xAF\xC1\xA6\xD0\xE8\xC7\xF3\xBD\xB5\xB5\xCD%d%%  %s", -percent,
+                                    timeLeftGbk(*left).c_str()));
     case ActivityType::BetterDrops:
-        // "掉率提升%d%%  剩余：%d时%d分"
-        return shown(
-            engine::format("\xB5\xF4\xC2\xCA\xCC\xE1\xC9\xFD%d%%  "
-                           "\xCA\xA3\xD3\xE0\xA3\xBA%" PRId64 "\xCA\xB1%" PRId64 "\xB7\xD6",
-                           percent, left->hours, left->minutes));
+        // "掉率提升%d%%  %s"
+        return shown(engine::format("\xB5\xF4\xC2\xCA\xCC\xE1\xC9\xFD%d%%  %s", percent, timeLeftGbk(*left).c_str()));
     default: return {};
     }
 }
