@@ -621,17 +621,17 @@ TEST(SpecialEffects, UnitsThatKillAndReviveOneAnotherComeToAnEnd) {
 
 // Each expected value below differs from what the other precision, or another order of the steps, would give.
 
-TEST(Precision, SharesAreSingleButForBloodSucking) {
+TEST(Precision, SharesAreSingleButForBloodSuckingReboundAndTroopsOverTime) {
     // The hero, at 10000 of 100000 troops, deals 10000 to a foe of 10000.
     struct Case {
         Effect effect;
         int32_t heroTroops, foeTroops;
     };
     const Case cases[] = {
-        {onFoes(Type::Rebound, 0, 3900), 10000 - 3899, 0},
+        {onFoes(Type::Rebound, 0, 3900), 10000 - 3900, 0},
         {onFoes(Type::Revive, 0, 3900), 10000, 3899},
         {onSelf(Type::BloodRitual, 0, 5300), 10000 + 52999, 0},
-        {onSelf(Type::TroopsOverTime, 0, -3900), 10000 - 3899, 0},
+        {onSelf(Type::TroopsOverTime, 0, -3900), 10000 - 3900, 0},
         {onSelf(Type::SuckBlood, 0, 5700), 10000 + 5699, 0},
     };
     for (const Case& test : cases) {
@@ -646,6 +646,24 @@ TEST(Precision, SharesAreSingleButForBloodSucking) {
         EXPECT_EQ(live.troops(kHero), test.heroTroops);
         EXPECT_EQ(live.troops(kFoe), test.foeTroops);
     }
+}
+
+TEST(Precision, AReboundAndAHealOverTimeRoundInDoublePrecision) {
+    // In single precision the rebound would take 63 and the heal give 44.
+    builder::Battle rebound = withSkills({onFoes(Type::Rebound, 0, 3500)});
+    hero(rebound).attack = 360;  // a plain hit of 180 on a foe without defence
+    LiveBattle hit(rebound);
+    hit.step().cast(kHero, kSkill);
+    const int32_t before = hit.troops(kHero);
+    EXPECT_EQ(hit.hit(kHero, kFoe), 180);
+    EXPECT_EQ(before - hit.troops(kHero), 62);
+
+    builder::Battle heal = withSkills({onSelf(Type::TroopsOverTime, 0, 45)});
+    hero(heal).troops = 1000;
+    hero(heal).maxTroops = 10000;
+    LiveBattle healed(heal);
+    healed.step().cast(kHero, kSkill);
+    EXPECT_EQ(healed.troops(kHero), 1000 + 45);
 }
 
 TEST(Precision, SkillDamageAndTheVictimsPowerAreSingle) {

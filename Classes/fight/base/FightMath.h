@@ -73,6 +73,16 @@ inline int32_t ratedShare(int32_t rating, int32_t amount) {
     return truncToInt(ratingFactor(rating) * static_cast<float>(amount));
 }
 
+/// A rating as a double-precision factor; the rating itself still passes through single precision.
+inline double wideRatingFactor(int32_t rating) {
+    return static_cast<double>(static_cast<float>(rating)) / double{kRatingUnit};
+}
+
+/// The share of an amount that a rating names, in double precision from single-precision operands.
+inline int32_t wideRatedShare(int32_t rating, int32_t amount) {
+    return truncToInt(wideRatingFactor(rating) * static_cast<double>(static_cast<float>(amount)));
+}
+
 /// The larger value; the first on a tie.
 template <class T>
 constexpr const T& super_safe_max(const T& a, const T& b) {

@@ -193,13 +193,13 @@ void CGeneralObj::boGeneralDamageGetWell(int32_t& damage) {
 }
 
 /// With both parts, the attacker loses the fixed one twice. The rating is read after the first loss, which may kill the
-/// attacker and so set off effects that change it.
+/// attacker and so set off effects that change it. The rated part is worked out in double precision.
 void CGeneralObj::ReboundHarmValue(CGeneralObj& target, int32_t damage) {
     const stTempOneProperty& rebound = target.slot(Slot::Rebound);
     const int32_t fixed = sup_abs(rebound.nFixed);
     if (fixed != 0) target.DoDeductHarm(*this, wrapNegate(fixed));
     if (rebound.nRating != 0) {
-        const float share = sup_abs(static_cast<float>(damage) * ratingFactor(rebound.nRating));
+        const double share = std::fabs(static_cast<float>(damage) * wideRatingFactor(rebound.nRating));
         target.DoDeductHarm(*this, wrapNegate(truncToInt(static_cast<float>(fixed) + share)));
     }
 }

@@ -108,7 +108,8 @@ bool Status_20(const StateCall& call) {
     return !call.releaser || mark(call, call.owner.flag(Flag::Taunted), call.releaser->nGeneralID);
 }
 
-/// A rating heals by a share of the full strength, but harms by a share of what is left.
+/// A rating heals by a share of the full strength, but harms by a share of what is left. Unlike most shares, this one
+/// is worked out in double precision.
 bool Status_40(const StateCall& call) {
     const stTempOneProperty values = valuesOf(call);
     if (values.isEmpty()) return false;
@@ -116,7 +117,7 @@ bool Status_40(const StateCall& call) {
 
     const stGeneralAttribute& base = call.owner.stBaseAttr;
     const int32_t whole = values.nRating > 0 ? base.nMaxTroops : base.nTroops;
-    const int32_t amount = values.nRating != 0 ? ratedShare(values.nRating, whole) : values.nFixed;
+    const int32_t amount = values.nRating != 0 ? wideRatedShare(values.nRating, whole) : values.nFixed;
     const RecordKind kind = call.state.btFirstApply ? RecordKind::SkillEffect : RecordKind::TroopChange;
     noteReleaser(call);
     call.releaser->DoDeductHarm(call.owner, amount, kind, &call.state);
