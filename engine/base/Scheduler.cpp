@@ -20,24 +20,40 @@ Scheduler& Scheduler::main() {
     return *instance;
 }
 
-template <class Visit>
-void Scheduler::forEachOf(const Object* target, Visit visit) const {
-    const auto [first, last] = byTarget_.equal_range(target);
-    for (auto it = first; it != last; ++it) {
-        if (it->second->isLive()) visit(*it->second);
-    }
+Scheduler::TargetEntries* Scheduler::entriesOf(const Object* target) {
+    const auto found = byTarget_.find(target);
+    return found != byTarget_.end() && found->second.target ? &found->second : nullptr;
 }
 
-Scheduler::Entry* Scheduler::find(const Object* target, std::string_view key) const {
-    Entry* found = nullptr;
-    forEachOf(target, [&](Entry& entry) {
-        if (entry.key == key) found = &entry;
-    });
-    return found;
+const Scheduler::TargetEntries* Scheduler::entriesOf(const Object* target) const {
+    const auto found = byTarget_.find(target);
+    return found != byTarget_.end() && found->second.target ? &found->second : nullptr;
+}
+
+void Scheduler::forget(Entry& entry) {
+    entry.cancelled = true;
+    const auto found = byTarget_.find(entry.address);
+    if (found == byTarget_.end()) return;
+    auto& keys = found->second.byKey;
+    // The address may belong to a newer target by now, with keys of its own.
+    if (const auto slot = keys.find(entry.key); slot != keys.end() && slot->second == &entry) keys.erase(slot);
+    if (keys.empty()) byTarget_.erase(found);
+}
+
+void Scheduler::forgetTarget(const Object* target) {
+    const auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return;
+    for (const auto& item : found->second.byKey) item.second->cancelled = true;
+    byTarget_.erase(found);
 }
 
 void Scheduler::add(Object* target, std::string_view key, Callback callback, Kind kind, float interval, int priority) {
     if (!target || !callback) return;
+    // What is left under this address belongs to a target that has died; a new one starts unpaused.
+    if (!entriesOf(target)) forgetTarget(target);
+    TargetEntries& siblings = byTarget_[target];
+    siblings.target = target;
+
     auto entry = std::make_unique<Entry>();
     entry->target = target;
     entry->address = target;
@@ -46,11 +62,13 @@ void Scheduler::add(Object* target, std::string_view key, Callback callback, Kin
     entry->kind = kind;
     entry->priority = priority;
     entry->interval = interval > 0 ? interval : 0;
-    forEachOf(target, [&](Entry& sibling) {
-        entry->paused = sibling.paused;
-        if (sibling.key == key) sibling.cancelled = true;
-    });
-    byTarget_.emplace(target, entry.get());
+    entry->paused = siblings.paused;
+    if (const auto slot = siblings.byKey.find(key); slot != siblings.byKey.end()) {
+        slot->second->cancelled = true;
+        slot->second = entry.get();
+    } else {
+        siblings.byKey.emplace(key, entry.get());
+    }
     newEntries_.push_back(std::move(entry));
 }
 
@@ -72,7 +90,8 @@ void Scheduler::drive(Scheduler& other, int priority) {
 }
 
 bool Scheduler::isScheduled(const Object* target, std::string_view key) const {
-    return find(target, key) != nullptr;
+    const TargetEntries* siblings = entriesOf(target);
+    return siblings && siblings->byKey.contains(key);
 }
 
 void Scheduler::unscheduleUpdate(const Object* target) {
@@ -80,23 +99,34 @@ void Scheduler::unscheduleUpdate(const Object* target) {
 }
 
 void Scheduler::unschedule(const Object* target, std::string_view key) {
-    if (Entry* entry = find(target, key)) entry->cancelled = true;
+    TargetEntries* siblings = entriesOf(target);
+    if (!siblings) return;
+    if (const auto slot = siblings->byKey.find(key); slot != siblings->byKey.end()) forget(*slot->second);
 }
 
 void Scheduler::unscheduleTarget(const Object* target) {
-    forEachOf(target, [](Entry& entry) { entry.cancelled = true; });
+    if (entriesOf(target)) forgetTarget(target);
 }
 
 void Scheduler::unscheduleAll() {
-    for (const auto& item : byTarget_) item.second->cancelled = true;
+    for (const auto& item : byTarget_) {
+        for (const auto& keyed : item.second.byKey) keyed.second->cancelled = true;
+    }
+    byTarget_.clear();
 }
 
 void Scheduler::pauseTarget(const Object* target) {
-    forEachOf(target, [](Entry& entry) { entry.paused = true; });
+    if (TargetEntries* siblings = entriesOf(target)) {
+        siblings->paused = true;
+        for (const auto& item : siblings->byKey) item.second->paused = true;
+    }
 }
 
 void Scheduler::resumeTarget(const Object* target) {
-    forEachOf(target, [](Entry& entry) { entry.paused = false; });
+    if (TargetEntries* siblings = entriesOf(target)) {
+        siblings->paused = false;
+        for (const auto& item : siblings->byKey) item.second->paused = false;
+    }
 }
 
 void Scheduler::setTimeScale(float scale) {
@@ -123,7 +153,7 @@ void Scheduler::advance(Entry& entry, float seconds) {
 
     // A late call shortens the next wait, but missed calls are not made up.
     entry.phase = std::min(entry.phase - entry.interval, entry.interval);
-    entry.cancelled = entry.kind == Kind::Once;
+    if (entry.kind == Kind::Once) forget(entry);
     const Ref<Object> keepAlive(entry.target.get());
     entry.callback(static_cast<float>(std::exchange(entry.sinceCall, 0)));
 }
@@ -143,8 +173,7 @@ void Scheduler::dropDeadEntries() {
     std::vector<std::unique_ptr<Entry>> dead;
     for (auto& entry : entries_) {
         if (entry->isLive()) continue;
-        const auto [first, last] = byTarget_.equal_range(entry->address);
-        byTarget_.erase(std::find_if(first, last, [&](const auto& item) { return item.second == entry.get(); }));
+        if (!entry->cancelled) forget(*entry);  // Its target has died.
         dead.push_back(std::move(entry));
     }
     if (!dead.empty()) std::erase(entries_, nullptr);

@@ -15,7 +15,8 @@ namespace engine {
 ///
 /// Every callback belongs to a target and has a key there; scheduling a key again replaces its callback and starts it
 /// anew. The scheduler does not keep a target alive, except during its callback, and forgets it when it dies.
-/// A callback may schedule and unschedule anything; what it adds starts with the next tick.
+/// A callback may schedule and unschedule anything; what it adds starts with the next tick. Scheduling, cancelling and
+/// looking up one callback take constant time, however many a target has.
 class Scheduler : public Object {
 public:
     /// Receives the scaled seconds since it was scheduled or last called.
@@ -67,17 +68,32 @@ private:
         bool isLive() const { return !cancelled && target; }
     };
 
+    struct KeyHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
+    /// The callbacks of one target that have not been cancelled, by key. A target whose last one goes is forgotten,
+    /// and its pause with it. Those of a dead target linger until the tick drops them.
+    struct TargetEntries {
+        WeakRef<Object> target;
+        bool paused = false;
+        std::unordered_map<std::string, Entry*, KeyHash, std::equal_to<>> byKey;
+    };
+
     void add(Object* target, std::string_view key, Callback callback, Kind kind, float interval, int priority);
-    Entry* find(const Object* target, std::string_view key) const;
-    template <class Visit>
-    void forEachOf(const Object* target, Visit visit) const;
+    /// Null for a target without callbacks, or one that has died.
+    TargetEntries* entriesOf(const Object* target);
+    const TargetEntries* entriesOf(const Object* target) const;
+    /// Cancels the entry and takes it out of its target's keys.
+    void forget(Entry& entry);
+    void forgetTarget(const Object* target);
     void admitNewEntries();
     void dropDeadEntries();
-    static void advance(Entry& entry, float seconds);
+    void advance(Entry& entry, float seconds);
 
     std::vector<std::unique_ptr<Entry>> entries_;  ///< In calling order.
     std::vector<std::unique_ptr<Entry>> newEntries_;
-    std::unordered_multimap<const Object*, Entry*> byTarget_;
+    std::unordered_map<const Object*, TargetEntries> byTarget_;
     float timeScale_ = 1;
     bool ticking_ = false;
 };

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "ScriptTest.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -121,6 +123,33 @@ TEST_F(OwnershipTest, TimersAndActionsCallScriptsUntilTheirNodeGoes) {
     run(R"(
         same(y, 4)
         assert(tolua.isnull(node) and ticks >= 5 and ticks <= 8 and math.abs(seconds - ticks / 60) < 1e-4))");
+}
+
+TEST_F(OwnershipTest, ANodeKeepsTensOfThousandsOfTimersInTheirOrderAtLittleCost) {
+    // Each tick the odd keys fire in the order they were scheduled; from inside the first, every key is scheduled
+    // anew, in reverse, and the multiples of three are then taken away again.
+    const auto started = std::chrono::steady_clock::now();
+    run(R"(
+        node, count, fired = Node:create(), 40000, {}
+        scene:addChild(node)
+        local function note(mark) return function() fired[#fired + 1] = mark end end
+        for i = 1, count do node:scheduleOnce('t' .. i, note(i), 0) end
+        for i = 2, count, 2 do node:unschedule('t' .. i) end
+        node:scheduleOnce('again', function()
+            for i = count, 1, -1 do node:schedule('t' .. i, note(-i), 0) end
+            for i = 3, count, 3 do node:unschedule('t' .. i) end
+        end, 0))");
+    endFrame();
+    endFrame();
+    const auto took = std::chrono::steady_clock::now() - started;
+    run(R"(
+        local expected = {}
+        for i = 1, count, 2 do expected[#expected + 1] = i end
+        for i = count, 1, -1 do if i % 3 ~= 0 then expected[#expected + 1] = -i end end
+        same(#fired, #expected)
+        for n = 1, #expected do same(fired[n], expected[n]) end)");
+    // Linear in the timers: well under a second. Scanning a node's timers on each call took 16 s here.
+    EXPECT_LT(took, std::chrono::seconds(3));
 }
 
 }  // namespace

@@ -105,4 +105,28 @@ TEST(Scheduler, LetsACallbackChangeEverythingInMidTick) {
     EXPECT_EQ(calls, "01u1n1");
 }
 
+TEST(Scheduler, APauseHoldsUntilTheTargetsLastTimerGoes) {
+    const auto scheduler = makeRef<Scheduler>();
+    const auto target = makeRef<Thing>();
+    std::string calls;
+    const auto note = [&](char mark) { return [&calls, mark](float) { calls += mark; }; };
+
+    scheduler->pauseTarget(target);  // Nothing to pause yet.
+    scheduler->schedule(target, "a", note('a'), 0);
+    tick(*scheduler, 1);
+    scheduler->pauseTarget(target);
+    scheduler->schedule(target, "b", note('b'), 0);
+    scheduler->schedule(target, "a", note('A'), 0);
+    tick(*scheduler, 1);
+    EXPECT_TRUE(scheduler->isScheduled(target, "a"));
+    scheduler->unschedule(target, "a");
+    EXPECT_FALSE(scheduler->isScheduled(target, "a"));
+    tick(*scheduler, 1);
+    scheduler->unschedule(target, "b");
+    scheduler->scheduleOnce(target, "c", note('c'), 0);
+    tick(*scheduler, 2);
+    EXPECT_EQ(calls, "ac");
+    EXPECT_FALSE(scheduler->isScheduled(target, "c"));
+}
+
 }  // namespace
