@@ -108,9 +108,10 @@ void FightingLayer::failLoading() {
 void FightingLayer::runGetTexture() {
     if (!m_mapTexture->isDone()) return;
     unschedule(kPollTimer);
-    auto pictures = std::exchange(m_mapTexture, nullptr)->takePictures();
+    const std::shared_ptr<MapDataTexture> job = std::exchange(m_mapTexture, nullptr);
+    auto pictures = job->takePictures();
     if (!pictures) {
-        LOG_ERROR("battle map %d has no picture of %d x %d pixels", m_mapId, kBattlePictureSide, kBattlePictureSide);
+        LOG_ERROR("battle map %d: %s", m_mapId, job->failure().c_str());
         failLoading();
         return;
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/files/FileUtils.h"
 
 using engine::Image;
@@ -34,6 +35,7 @@ Image makeOverlay(const Image& picture, const OverlayBits& bits) {
 std::shared_ptr<MapDataTexture> MapDataTexture::start(const std::string& imagePath,
                                                       std::shared_ptr<const OverlayBits> bits) {
     auto job = std::make_shared<MapDataTexture>();
+    job->imagePath_ = imagePath;
     std::string fullPath = engine::FileUtils::getInstance()->fullPath(imagePath);
     try {
         std::thread([job, path = std::move(fullPath), covering = std::move(bits)] {
@@ -41,6 +43,7 @@ std::shared_ptr<MapDataTexture> MapDataTexture::start(const std::string& imagePa
         }).detach();
     } catch (const std::system_error& error) {
         LOG_ERROR(" Error Code -> %d", error.code().value());
+        job->failure_ = "the picture worker could not start";
         job->state_.store(kDone, std::memory_order_release);
     }
     return job;
@@ -48,7 +51,12 @@ std::shared_ptr<MapDataTexture> MapDataTexture::start(const std::string& imagePa
 
 void MapDataTexture::initMapByPthread(const std::string& fullPath, const OverlayBits& bits) {
     std::optional<Image> image = Image::load(fullPath);
-    if (image && image->width == kBattlePictureSide && image->height == kBattlePictureSide) {
+    if (!image) {
+        failure_ = imagePath_ + " is missing or no picture";
+    } else if (image->width != kBattlePictureSide || image->height != kBattlePictureSide) {
+        failure_ = engine::format("%s has %d x %d pixels, not %d x %d", imagePath_.c_str(), image->width, image->height,
+                                  kBattlePictureSide, kBattlePictureSide);
+    } else {
         Image overlay = makeOverlay(*image, bits);
         pictures_ = Pictures{std::move(*image), std::move(overlay)};
     }

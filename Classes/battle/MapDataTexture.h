@@ -25,6 +25,8 @@ public:
     bool isDone() const { return state_.load(std::memory_order_acquire) == kDone; }
     /// None while the worker runs, and for a file that is no picture of the right size.
     std::optional<Pictures> takePictures();
+    /// Why a job that is done has no pictures.
+    const std::string& failure() const { return failure_; }
 
 private:
     static constexpr int32_t kRunning = -1;
@@ -32,7 +34,9 @@ private:
 
     void initMapByPthread(const std::string& fullPath, const OverlayBits& bits);
 
+    std::string imagePath_;
     std::optional<Pictures> pictures_;
+    std::string failure_;
     /// Stored last by the worker: it alone hands `pictures_` over.
     std::atomic<int32_t> state_{kRunning};
 };

@@ -81,9 +81,14 @@ TEST_F(BattleLoading, ABadMapEndsInEventZero) {
 
 TEST_F(BattleLoading, ABadPictureEndsInEventZero) {
     game.write("replay.xml", skirmish().text());
-    for (const std::string& picture : {std::string("no picture"), plainJpeg(64, kGround)}) {
+    const struct {
+        std::string picture;
+        std::string error;
+    } cases[] = {{"no picture", "battle map 12: map/field.jpg is missing or no picture"},
+                 {plainJpeg(64, kGround), "battle map 12: map/field.jpg has 64 x 64 pixels, not 2048 x 2048"}};
+    for (const auto& [picture, error] : cases) {
         game.write("map/field.jpg", picture);
-        expectFailure("replay.xml", "has no picture");
+        expectFailure("replay.xml", error);
     }
 }
 
@@ -101,6 +106,8 @@ TEST_F(BattleLoading, AWorkerThatCannotStartEndsInEventZero) {
     game.step(5 * 60);
     pthread_setattr_default_np(&usual);
     EXPECT_EQ(log.count(" Error Code -> "), 1);
+    EXPECT_EQ(log.count("battle map 12: the picture worker could not start"), 1);
+    EXPECT_EQ(log.count("pixels"), 0);
     EXPECT_EQ(heard("0, 1"), "0()");
 }
 
