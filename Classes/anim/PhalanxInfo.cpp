@@ -51,8 +51,11 @@ constexpr engine::Color4 kOtherLineColour{152, 18, 19, 153};
 constexpr float kLineThickness = 2;
 constexpr float kSamePlace = 0.0001F;
 
-/// A smooth step covers this share of the way; the last few points it covers at once.
+/// A smooth step covers this share of the way for each unit of run speed; the last few points it covers at once.
 constexpr float kStepShare = 0.1F;
+/// Below this share a panel settles, swinging past its place by less each step; at it, it would swing back and forth
+/// for ever, and beyond it ever farther.
+constexpr float kSettlingShare = 2;
 constexpr float kSnapDistance = 5;
 constexpr float kLimitedDistance = 20;
 constexpr char kLimitReleaseTimer[] = "releaseLimit";
@@ -344,8 +347,9 @@ Point PhalanxInfo::smoothStepToward(Point target) const {
     const float distance = step.length();
     if (distance <= kSnapDistance) return step;
 
-    // At a very high run speed more than the whole way would swing the panel out to infinity.
-    step = step * std::min(kStepShare * timeScale_.speed(), 1.0F);
+    // From a run speed of 20 the panel goes the whole way at once instead.
+    const float share = kStepShare * timeScale_.speed();
+    step = step * (share < kSettlingShare ? share : 1.0F);
     if (speedIsLimited_ && distance > kLimitedDistance * timeScale_.speed())
         step = step * (kLimitedDistance / distance);
     return step;

@@ -149,8 +149,9 @@ void Phalanx::advanceOnLeg(float seconds) {
 }
 
 int Phalanx::strengthFor(Gauge blood) const {
-    // As with the bar, a troop without a maximum counts as whole.
-    if (blood.maximum <= 0) return unit_.memberNum;
+    // The share cannot be taken of a maximum of 0: such a troop counts as whole, as its bar does. A negative maximum
+    // gives a share below 0, and so the least number of soldiers.
+    if (blood.maximum == 0) return unit_.memberNum;
     const float share =
         static_cast<float>(unit_.memberNum) * static_cast<float>(blood.value) / static_cast<float>(blood.maximum);
     return std::max(engine::truncate(std::ceil(share)), unit_.memberNum / 2);

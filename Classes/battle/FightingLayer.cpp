@@ -99,11 +99,11 @@ void FightingLayer::ininAllData() {
 }
 
 void FightingLayer::onEnter() {
-    // Ahead of the layer's own update, so that troops set out in the display frame in which they get their leg.
-    constexpr int kClockPriority = -1;
-
     Layer::onEnter();
-    if (!m_isRemoved) Scheduler::main().drive(*m_fightScheduler.get(), kClockPriority);
+    // At the usual priority: a script's own per-frame update that came first still runs ahead of the battle frame.
+    // The layer's own update starts only with the troops, later, so in the display frame in which a troop gets its
+    // leg it already sets out.
+    if (!m_isRemoved) Scheduler::main().drive(*m_fightScheduler.get());
     updateSlowMotion();
 }
 

@@ -70,6 +70,63 @@ TEST_F(BattleLoop, AStartWithoutSpeedKeepsTheUsualPace) {
     }
 }
 
+TEST_F(BattleLoop, AScriptsEarlierUpdateRunsAheadOfTheBattleFrame) {
+    game.run(R"(ticker, ticks = Node:create(), 0
+                scene:addChild(ticker)
+                ticker:scheduleUpdate(function() ticks = ticks + 1 end))");
+    start(march());
+    game.run("on[5] = function() ticksAtFrame = ticks end");
+    ASSERT_TRUE(game.stepUntil("ticksAtFrame ~= nil"));
+    EXPECT_TRUE(game.holds("ticksAtFrame == ticks")) << "in the display frame of the battle frame";
+    EXPECT_TRUE(troopsWalk());
+}
+
+TEST_F(BattleLoop, APanelGlidesByTheRunSpeedUntilItWouldSwingAway) {
+    const struct {
+        int speed;
+        std::vector<float> offsets;  // From where it stood, after each display frame.
+    } cases[] = {
+        {1, {10, 19, 27.1F}}, {15, {150, 75, 112.5F, 93.75F, 103.125F, 100}}, {20, {100, 100}}, {25, {100, 100}}};
+    for (const auto& [speed, offsets] : cases) {
+        SCOPED_TRACE(speed);
+        Replay replay;
+        replay.addTeam(1, 2200, 2200);
+        replay.addFrames(3);
+        load(replay);
+        game.run("layer:setRunSpeed(" + std::to_string(speed) + "); layer:pauseUpdateFight(true)");
+        game.step(120);
+        const Point from = troop(1).getPhalanxInfo()->getPosition();
+        troop(1).setPosition(troop(1).getPosition() + Point{100, 0});
+        for (const float offset : offsets) {
+            game.step();
+            EXPECT_NEAR(troop(1).getPhalanxInfo()->getPosition().x - from.x, offset, 0.01F);
+            EXPECT_EQ(troop(1).getPhalanxInfo()->getPosition().y, from.y);
+        }
+        game.run("layer:removeFromParent()");
+    }
+}
+
+TEST_F(BattleLoop, ATroopWithANegativeMaximumKeepsHalfItsSoldiers) {
+    Replay replay = skirmish();
+    replay.team(1).maxtotal = replay.team(2).maxtotal = replay.team(3).maxtotal = -100;
+    replay.team(2).total = 1000;
+    replay.team(3).total = -50;
+    replay.addFrame(blow(21, 1, 30) + blow(21, 2, 990));
+    replay.addFrames(3);
+    start(replay);
+    game.step();
+    EXPECT_EQ(troop(1).getAllSoldiers().size(), 3U) << "6 x 100 / -100 is raised to half of 6";
+    EXPECT_EQ(troop(2).getAllSoldiers().size(), 3U);
+    EXPECT_TRUE(troop(3).getAllSoldiers().empty() && troop(3).isDead()) << "it has no hit points";
+
+    game.step(kBattleFrame);
+    EXPECT_EQ(troop(1).getBlood(), 70);
+    EXPECT_EQ(troop(1).getAllSoldiers().size(), 3U);
+    EXPECT_EQ(troop(2).getBlood(), 10);
+    EXPECT_EQ(troop(2).getAllSoldiers().size(), 3U);
+    EXPECT_FALSE(troop(1).isDead() || troop(2).isDead());
+}
+
 TEST_F(BattleLoop, PausesNestButTheMenusDoesNot) {
     start(march());
     game.step(kBattleFrame + 1);
