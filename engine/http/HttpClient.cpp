@@ -29,7 +29,14 @@ public:
         transfer.setUrl(request.url);
         transfer.setConnectTimeout(connectTimeout);
         if (request.method == HttpRequest::Method::Post) transfer.setPostBody(std::move(request.body));
+        // The empty text offers every encoding that libcurl can decode.
+        curl_easy_setopt(transfer.handle(), CURLOPT_ACCEPT_ENCODING, "");
+        // Counting decoded bytes also stops a small compressed reply that unpacks to gigabytes.
         transfer.setBodySink([&body = exchange->response.body](std::string_view bytes) {
+            if (bytes.size() > kLargestReply - body.size()) {
+                body = {};
+                return false;
+            }
             body += bytes;
             return true;
         });

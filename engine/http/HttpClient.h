@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,11 +32,17 @@ struct HttpResponse : HttpOutcome {
 
 /// Runs HTTP exchanges side by side on a thread of its own, reusing connections. It is called on the main thread, and
 /// that is where it calls and destroys the completions.
+///
+/// A reply sent compressed arrives decoded. One whose body, decoded, would pass `kLargestReply` fails as a cut one
+/// does, so that neither a server's fault nor a hostile one can take the phone's memory.
 class HttpClient {
 public:
     using Completion = std::function<void(const HttpResponse& response)>;
     /// Names one exchange; never 0.
     using Ticket = uint64_t;
+
+    /// Far above any reply of the game server, and far below what a script can take as one text.
+    static constexpr size_t kLargestReply = size_t{64} << 20;
 
     static HttpClient* getInstance();
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <lua.hpp>
+#include <zlib.h>
 
 #include "NetUtils/NormalRequest.h"
 #include "Wire.h"
@@ -22,6 +23,25 @@ const std::string kTimeReply = packet(0x0215, i64(1));
 
 LoopbackServer::Reply echo(const LoopbackServer::Request& request) {
     return {200, request.body};
+}
+
+constexpr int kGzip = 16 + MAX_WBITS;
+constexpr int kDeflate = MAX_WBITS;
+
+/// A reply body as a server sends it with this encoding ("gzip" or "deflate").
+LoopbackServer::Reply compressed(const std::string& body, const std::string& encoding) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, encoding == "gzip" ? kGzip : kDeflate, MAX_MEM_LEVEL,
+                 Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, body.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+    stream.avail_in = static_cast<uInt>(body.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return {.body = out, .headers = {{"Content-Encoding", encoding}}};
 }
 
 /// A script that names each request in its URL and notes every answer in `heard`, as "a ok 0215" or "a failed 500".
@@ -338,6 +358,42 @@ TEST_F(Channels, AReplyWithMoreThan131071BytesOfJsonArrivesWhole) {
     game.run("notice = require('cjson').decode(json).noticeInfo");
     EXPECT_EQ(game.number("#notice"), size);
     EXPECT_EQ(game.number("notice[#notice]"), 'e');
+}
+
+TEST_F(Channels, ACompressedReplyArrivesDecodedOnBothChannels) {
+    for (const char* encoding : {"gzip", "deflate"}) {
+        server.enqueue(compressed(kTimeReply, encoding));
+        game.run("send('a')");
+        EXPECT_EQ(hear(), "a ok 0215") << encoding;
+
+        server.enqueue(compressed(R"({"text":"誠"})", encoding));
+        game.run("sendRaw('x', '')");
+        EXPECT_EQ(hear(), R"(x ok {"text":"誠"})") << encoding;
+    }
+}
+
+TEST_F(Channels, NoReplyGrowsBeyondTheLargestAndTheQueueGoesOn) {
+    const size_t largest = engine::HttpClient::kLargestReply;
+    server.enqueue({.body = std::string(largest + 1, 'b'), .withoutLength = true});
+    server.enqueue(compressed(std::string(largest + 1, 'b'), "gzip"));  // A few dozen kilobytes on the wire.
+    answer(kTimeReply);
+    game.run("send('a')");
+    EXPECT_EQ(hear(), "a failed 200");
+    game.run("CJsonParse:repeatNet()");
+    EXPECT_EQ(hear(), "a failed 200");
+    game.run("CJsonParse:repeatNet()");
+    EXPECT_EQ(hear(), "a ok 0215");
+
+    server.enqueue(compressed(std::string(largest + 1, 'j'), "gzip"));
+    server.enqueue(compressed(std::string(largest, 'j'), "gzip"));
+    answer("next");
+    game.run("sendRaw('x', '')");
+    EXPECT_EQ(hear(), "x failed 200");
+    // The request that failed goes again ahead of the new one, and gets the largest reply whole.
+    game.run("CJsonParse:sendJsonData('', server .. 'y', function(reply) later = reply.data end, print)");
+    ASSERT_TRUE(game.stepUntil("later"));
+    EXPECT_TRUE(game.holds("heard[1]:sub(1, 6) == 'x ok j' and later == 'next'"));
+    EXPECT_EQ(game.number("#data"), largest);
 }
 
 TEST_F(Channels, WhatCannotBeBuiltIsNeitherSentNorKept) {

@@ -1,5 +1,6 @@
 #include "support/LoopbackServer.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
+constexpr size_t kChunk = 1 << 20;
 
 /// The server library keeps its sockets to itself, so the connection is found by its peer.
 void dropConnectionFrom(int clientPort) {
@@ -28,6 +30,14 @@ void dropConnectionFrom(int clientPort) {
 
 void write(LoopbackServer::Reply reply, httplib::Response& response) {
     response.status = reply.status;
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    if (reply.withoutLength) {
+        auto body = std::make_shared<const std::string>(std::move(reply.body));
+        return response.set_chunked_content_provider(kContentType, [body](size_t offset, httplib::DataSink& sink) {
+            if (offset >= body->size()) return sink.done(), true;
+            return sink.write(body->data() + offset, std::min(kChunk, body->size() - offset));
+        });
+    }
     if (reply.missingBytes == 0) return response.set_content(reply.body, kContentType);
     const size_t promised = reply.body.size() + reply.missingBytes;
     response.set_content_provider(promised, kContentType,

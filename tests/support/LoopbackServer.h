@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace support {
@@ -25,6 +26,10 @@ public:
         size_t missingBytes = 0;
         /// Drops the connection without a byte of the reply.
         bool dropped = false;
+        /// Sends the body in chunks, with no length ahead of it.
+        bool withoutLength = false;
+        /// Such as {"Content-Encoding", "gzip"}, for a body that the test has encoded.
+        std::vector<std::pair<std::string, std::string>> headers = {};
     };
 
     /// Runs on one of the server's threads.
