@@ -64,4 +64,9 @@ Battle duel();
 /// machine; the seed also picks the fight type.
 Battle randomBattle(uint32_t seed, int generalsPerSide);
 
+/// The battles of a speed comparison: the grade of battle `number` is `number % kGradeCount`, from a duel without
+/// skills (grade 0) and four a side without skills (grade 1) to sixteen a side with skills (grade 7).
+constexpr uint32_t kGradeCount = 8;
+Battle gradedBattle(uint32_t number);
+
 }  // namespace builder

@@ -196,4 +196,23 @@ Battle randomBattle(uint32_t seed, int generalsPerSide) {
     return battle;
 }
 
+Battle gradedBattle(uint32_t number) {
+    struct Grade {
+        int generalsPerSide;
+        bool skills;
+    };
+    static constexpr std::array<Grade, kGradeCount> kGrades{
+        {{1, false}, {4, false}, {1, true}, {2, true}, {4, true}, {6, true}, {10, true}, {16, true}}};
+    const uint32_t grade = number % kGradeCount;
+    // Each grade draws seeds of its own, whose remainder still picks every fight type in turn.
+    Battle battle = randomBattle(number / kGradeCount + 1'000'003U * grade, kGrades[grade].generalsPerSide);
+    if (!kGrades[grade].skills) {
+        for (Monster& monster : battle.tables.monsters) {
+            if (monster.id >= kFirstMonster) monster.skills.fill(0);
+        }
+        battle.orders = "40 charge\n120 auto 1\n";
+    }
+    return battle;
+}
+
 }  // namespace builder
