@@ -64,3 +64,16 @@ function(warcore_add_subfolders)
         endif()
     endforeach()
 endfunction()
+
+# warcore_optimise_across_files(target...): a server spends its checks in the battle simulation, whose rules are many
+# small functions in many files. Optimising them together at link time makes it faster; the sanitizer builds skip it.
+function(warcore_optimise_across_files)
+    if(WARCORE_SANITIZE)
+        return()
+    endif()
+    include(CheckIPOSupported)
+    check_ipo_supported(RESULT supported LANGUAGES CXX)
+    if(supported)
+        set_property(TARGET ${ARGN} PROPERTY INTERPROCEDURAL_OPTIMIZATION ON)
+    endif()
+endfunction()
