@@ -36,6 +36,25 @@ TEST(Grid, MeasuresAsTheServerDoes) {
     EXPECT_EQ(std::ranges::count(map.pCells, true, &CSupMapCellinfo::bOccupied), 1);
 }
 
+TEST(Grid, TellsWhatIsWithinARangeAsTheDistanceDoes) {
+    std::mt19937 dice(7);
+    std::uniform_int_distribution<int32_t> pixel(-300, 4620);
+    std::uniform_int_distribution<int32_t> offset(-3, 3);
+    for (int trial = 0; trial < 200000; ++trial) {
+        const Points from{pixel(dice), pixel(dice)};
+        const Points to{pixel(dice), pixel(dice)};
+        // The ranges that matter are those next to the distance, where rounding decides.
+        const int32_t distance = CSupFightMap::GetDistanceByPixel(from, to);
+        const int32_t range = distance + offset(dice);
+        ASSERT_EQ(CSupFightMap::isWithinPixels(from, to, range), distance <= range)
+            << from.x << "," << from.y << " to " << to.x << "," << to.y << " within " << range;
+    }
+    EXPECT_FALSE(CSupFightMap::isWithinPixels({0, 0}, {0, 0}, -1));
+    EXPECT_TRUE(CSupFightMap::isWithinPixels({0, 0}, {4097, 0}, 4096)) << "the square is rounded to single precision";
+    EXPECT_TRUE(CSupFightMap::isWithinPixels({0, 0}, {INT32_MAX, INT32_MAX}, INT32_MAX));
+    EXPECT_FALSE(CSupFightMap::isWithinPixels({0, 0}, {INT32_MAX, INT32_MAX}, INT32_MAX - 1));
+}
+
 TEST(Path, TakesTheDiagonalsFirstAndCutsCorners) {
     Path path;
     ASSERT_TRUE(CAStar::FindPathByIndex({0, 0}, {2, 4}, gridOf({".#...", "#....", "....."}), path));

@@ -194,7 +194,7 @@ private:
     std::vector<stWaitAllocation> listGuardWait;
     std::vector<stWaitAllocation> listRescueWait;
 
-    stSendFightDataMsg stCurInput;
+    stSendFightDataMsg stCurInput;  ///< Its orders are the player's as they stood when the frame began.
     std::vector<stOperatManage> dueSkillOrders_;
     std::array<stBothSidesFightData, kSideCount> arrSideData{};
     Progress progress_;

@@ -117,7 +117,10 @@ void CSupFightManager::PrognosisAddMonsterBuffID(int32_t targetID, int32_t value
 }
 
 void CSupFightManager::GetPlayerOperateInfo(int32_t playerID) {
-    if (const stSendFightDataMsg* input = findRecord(mapPlayerInput, playerID)) stCurInput = *input;
+    // The frame reads back only the orders, so only they are copied; the copy keeps its room from frame to frame.
+    if (const stSendFightDataMsg* input = findRecord(mapPlayerInput, playerID)) {
+        stCurInput.listOperate = input->listOperate;
+    }
 }
 
 void CSupFightManager::collectDueSkillOrders() {

@@ -48,6 +48,7 @@ public:
     /// beyond, in no useful order.
     template <class Test>
     bool anyNear(Points position, int32_t range, Test test) const {
+        if (ordered_.size() <= kFewUnits) return findIf(test) != nullptr;
         const int64_t reach = int64_t{range} + range / kRangePerPixelOfError + 1;
         const size_t firstColumn = districtOf(position.y - reach);
         const size_t lastColumn = districtOf(position.y + reach);
@@ -85,6 +86,10 @@ private:
     static constexpr int32_t kDistrictCells = 6;
     static constexpr int32_t kDistrictPixels = kDistrictCells * CSupFightMap::kCellPixels;
     static constexpr size_t kDistrictsPerRow = CSupFightMap::kGridCells / kDistrictCells;
+
+    /// A side of no more units than this is quicker to walk whole than the districts around a point, which are
+    /// mostly empty: that is every battle of generals alone.
+    static constexpr size_t kFewUnits = 32;
 
     /// Distances are rounded down from single precision, so they can come out a little short.
     static constexpr int32_t kRangePerPixelOfError = 1024;

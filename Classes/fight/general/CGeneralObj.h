@@ -163,7 +163,10 @@ public:
     bool standsOn(int32_t index) const { return cell() == map_.AnalysisMapIndex(index); }
     int32_t distanceTo(const CGeneralObj& other) const { return CSupFightMap::GetDistanceByPixel(stPos, other.stPos); }
     static bool CheckDistanceRealityGeneral(Points from, Points to, int32_t range) {
-        return CSupFightMap::GetDistanceByPixel(from, to) <= range;
+        return CSupFightMap::isWithinPixels(from, to, range);
+    }
+    bool isWithin(const CGeneralObj& other, int32_t range) const {
+        return CSupFightMap::isWithinPixels(stPos, other.stPos, range);
     }
     /// Whether a cell lies in the square around another that is `range` wide to each side.
     bool CheckDistanceAndGeneral(Points centre, Points other, int32_t range) const;

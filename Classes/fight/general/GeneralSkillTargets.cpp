@@ -78,7 +78,7 @@ void CGeneralObj::CheckObjInAttackRange(const stOtherMagicDataUse& skill) {
     for (const int side : kSidesInSearchOrder) {
         for (CGeneralObj* other : battle_.generals(side)) {
             if (other == this || other->IsDied()) continue;
-            if (skill.nRange == 0 || distanceTo(*other) <= skill.nRange) listSkillCandidates.push_back(other);
+            if (skill.nRange == 0 || isWithin(*other, skill.nRange)) listSkillCandidates.push_back(other);
         }
     }
 }

@@ -160,7 +160,7 @@ int32_t CGeneralObj::knockOutHarm() const {
 
 int32_t CGeneralObj::CheckGeneralLonely(int32_t range, const CGeneralObj& target) {
     const bool inCompany = target.ownSide().anyNear(target.stPos, range, [&](const CGeneralObj& ally) {
-        return &ally != &target && !ally.IsDied() && target.distanceTo(ally) <= range;
+        return &ally != &target && !ally.IsDied() && target.isWithin(ally, range);
     });
     return doubledIf(!inCompany, target.slot(Slot::Lonely).nFixed);
 }

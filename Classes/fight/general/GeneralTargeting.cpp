@@ -15,7 +15,7 @@ constexpr int32_t kHelpGateAtPerMille = 800;
 }  // namespace
 
 bool CGeneralObj::isInView(const CGeneralObj& other) const {
-    return distanceTo(other) <= stCurAttr.nViewRange && other.nGeneralID != nGeneralID && !other.IsDied();
+    return other.nGeneralID != nGeneralID && !other.IsDied() && isWithin(other, stCurAttr.nViewRange);
 }
 
 /// A building looks only in order to call for help, so of its own side it heeds only the strongholds, which may go
@@ -57,7 +57,7 @@ int32_t CGeneralObj::CheckAttackMonsterGateLength(const CGeneralObj& other) cons
 }
 
 bool CGeneralObj::CheckEnemyAsMyMoved(const CGeneralObj& enemy) const {
-    return distanceTo(enemy) <= CheckAttackMonsterGateLength(enemy);
+    return isWithin(enemy, CheckAttackMonsterGateLength(enemy));
 }
 
 const CGeneralObj* CGeneralObj::nearestEnemyInReach() const {
@@ -146,7 +146,7 @@ bool CGeneralObj::CheckGateBorrowView() {
     const int32_t view = btMilitaryType == MilitaryType::Infantry ? kInfantryViewAtGate : stCurAttr.nViewRange;
     BestPick pick = BestPick::lastHighest(INT32_MIN);
     for (CGeneralObj* attacker : battle_.generals(kPlayerSide)) {
-        if (!attacker->IsDied() && distanceTo(*attacker) <= view) pick.offer(attacker, CheckArmsReStrain(*attacker));
+        if (!attacker->IsDied() && isWithin(*attacker, view)) pick.offer(attacker, CheckArmsReStrain(*attacker));
     }
     if (!pick.unit()) return false;
     nTargetID = pick.unit()->nGeneralID;

@@ -1,6 +1,7 @@
 #include "fight/map/CSupFightMap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "fight/base/SupText.h"
 
@@ -11,14 +12,29 @@ CSupFightMap::CSupFightMap(int32_t mapID, const char* name) : nMapID(mapID) {
 void CSupFightMap::IniMapCell(int32_t rows, int32_t columns) {
     stCellSize = {std::max(rows, 0), std::max(columns, 0)};
     pCells.assign(static_cast<size_t>(stCellSize.nWidth) * static_cast<size_t>(stCellSize.nHeight), {});
+    sitesListed_ = false;
+    markedCells_.clear();
 }
 
 void CSupFightMap::scanTerrain() {
+    freeAllCells();
+    if (!std::exchange(sitesListed_, true)) listSites();
+}
+
+void CSupFightMap::freeAllCells() {
+    if (markedCells_.size() < pCells.size()) {
+        for (const int32_t index : markedCells_) pCells[static_cast<size_t>(index)].bOccupied = false;
+    } else {
+        for (CSupMapCellinfo& cell : pCells) cell.bOccupied = false;
+    }
+    markedCells_.clear();
+}
+
+void CSupFightMap::listSites() {
     listSpecial.clear();
     vecGateGuard.clear();
     int32_t index = 0;
-    for (CSupMapCellinfo& cell : pCells) {
-        cell.bOccupied = false;
+    for (const CSupMapCellinfo& cell : pCells) {
         switch (cell.nTerrain) {
         case Terrain::PlayerCity:
         case Terrain::PlayerSidePosition: listSpecial.push_back({kPlayerSide, cell.nTerrain, index}); break;
@@ -53,5 +69,9 @@ Points CSupFightMap::AnalysisMapIndex(int32_t index) const {
 
 void CSupFightMap::SetMapCellObjet(Points cell, bool occupied) {
     // Units that found no road wait on the first cell; it never counts as taken.
-    if (contains(cell) && cell != Points{}) pCells[GetMapIndex(cell)].bOccupied = occupied;
+    if (!contains(cell) || cell == Points{}) return;
+    const int32_t index = GetMapIndex(cell);
+    bool& mark = pCells[static_cast<size_t>(index)].bOccupied;
+    if (occupied && !mark && markedCells_.size() < pCells.size()) markedCells_.push_back(index);
+    mark = occupied;
 }

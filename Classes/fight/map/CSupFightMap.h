@@ -82,7 +82,8 @@ public:
     /// Makes a grid of blocked cells.
     void IniMapCell(int32_t rows, int32_t columns);
 
-    /// Readies the map for a battle: frees every cell and lists the sides' cells and the guard posts.
+    /// Readies the map for a battle: frees every cell and lists the sides' cells and the guard posts. The terrain does
+    /// not change once it is read, so the lists are made by the first battle on the map and kept for the others.
     void scanTerrain();
 
     int32_t rows() const { return stCellSize.nWidth; }
@@ -126,6 +127,18 @@ public:
         return static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(distance), INT32_MAX));
     }
 
+    /// Whether `GetDistanceByPixel(from, to) <= range`, without the root. The sum of squares is a whole number in
+    /// single precision, and the root of a whole number below (range + 1)^2 rounds down to at most `range`, as long as
+    /// that square is exact in double precision with room to spare. Longer ranges take the root.
+    static bool isWithinPixels(Points from, Points to, int32_t range) {
+        if (range < 0) return false;
+        if (range >= kLongestRangeWithoutRoot) return GetDistanceByPixel(from, to) <= range;
+        const auto dx = static_cast<float>(wrapSub(from.x, to.x));
+        const auto dy = static_cast<float>(wrapSub(from.y, to.y));
+        const double bound = static_cast<double>(range) + 1;
+        return static_cast<double>(dx * dx + dy * dy) < bound * bound;
+    }
+
     /// The distance of two cells in pixels.
     static int32_t GetDistanceByPoint(Points from, Points to) {
         return GetDistanceByPixel(PointChangePointPixel(from), PointChangePointPixel(to));
@@ -150,8 +163,18 @@ public:
     std::vector<stMonsterInfo> listSpecial;  ///< In ascending map index.
 
 private:
+    static constexpr int32_t kLongestRangeWithoutRoot = 1 << 25;
+
+    void listSites();
+    void freeAllCells();
+
     bool contains(Points cell) const { return cell.x >= 0 && cell.x < rows() && cell.y >= 0 && cell.y < columns(); }
 
     static int32_t centreOf(int32_t cell) { return wrapAdd(wrapMul(cell, kCellPixels), kCellPixels / 2); }
     static int32_t cellOf(int32_t pixel) { return pixel >= 0 ? pixel / kCellPixels : (pixel + 1) / kCellPixels - 1; }
+
+    bool sitesListed_ = false;
+    /// The cells marked since the battle began, so that the next one frees only those; when there are as many as
+    /// cells, it frees them all.
+    std::vector<int32_t> markedCells_;
 };
