@@ -20,6 +20,7 @@ using testing::HasSubstr;
 
 using TableFrame = TableTest;
 
+// The one test of the program that reaches a singleton table, which the process reads once.
 TEST_F(TableFrame, AMissingFileGivesAnEmptySingletonAndOneError) {
     EXPECT_EQ(UnitConfig::getInstance()->getItemUnit(1).type, -1);
     write("unitConfig.xml", "<u type='1'/>");
@@ -53,11 +54,10 @@ TEST_F(TableFrame, AMalformedFileLeavesNoRowsAndSaysWhy) {
 }
 
 TEST_F(TableFrame, AnUpdatedFileComesBeforeThePackagedOne) {
-    write("loadingTxt.xml", "<t id='1' str='packaged'/>");
     sandbox.write("update/config/loadingTxt.xml",
                   "\xEF\xBB\xBF<root>\r\n<!-- new --><t id='1' str='&#x65B0;'/></root>");
     engine::FileUtils::getInstance()->setSearchPaths({"update"});
-    EXPECT_EQ(LoadingConfig::getInstance()->getLoadingInfoById(1).str, "新");
+    EXPECT_EQ(load<LoadingConfig>("loadingTxt.xml", "<t id='1' str='packaged'/>").getLoadingInfoById(1).str, "新");
 }
 
 TEST_F(TableFrame, CreatedTablesAreIndependentAndLiveWhileHeld) {

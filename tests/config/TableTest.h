@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "config/BaseConfig.h"
 #include "support/Sandbox.h"
 
 /// A sandbox to put table files into, and the log that loading them writes.
@@ -14,14 +15,22 @@ protected:
         sandbox.write("config/" + file, "<?xml version='1.0' encoding='UTF-8'?>\n<root>" + rows + "</root>");
     }
 
+    /// A table of its own for each test, loaded as the singleton loads on first use: the process's singleton keeps
+    /// the rows of whichever test reached it first.
     template <class Table>
     const Table& load(const std::string& file, const std::string& rows) {
         write(file, rows);
-        return *Table::getInstance();
+        const auto table = engine::makeRef<Table>();
+        table->initConfig();
+        tables_.emplace_back(table);
+        return *table;
     }
 
     support::Sandbox sandbox;
     support::LogCapture log;
+
+private:
+    std::vector<engine::Ref<BaseConfig>> tables_;
 };
 
 inline std::string asText(const std::string& text) {
