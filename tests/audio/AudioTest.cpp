@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <span>
 #include <thread>
@@ -82,14 +83,19 @@ TEST_F(AudioTest, ABadFileIsLoggedOnce) {
     EXPECT_EQ(audio->playingEffectCount(), 0);
 }
 
+// The device opens once a process, so only a process that has not opened it yet can find it missing.
 TEST_F(AudioTest, AMissingDeviceIsLoggedOnce) {
-    setenv("SDL_AUDIODRIVER", "none", 1);
-    audio->playEffect("tone.mp3");
-    audio->playBackgroundMusic("tone.mp3");
-    audio->pauseAllEffects();
-    audio->resumeBackgroundMusic();
-    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("without sound")));
-    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto playWithoutDevice = [this] {
+        setenv("SDL_AUDIODRIVER", "none", 1);
+        audio->playEffect("tone.mp3");
+        audio->playBackgroundMusic("tone.mp3");
+        audio->pauseAllEffects();
+        audio->resumeBackgroundMusic();
+        for (const std::string& error : log.errors()) std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(audio->isBackgroundMusicPlaying() ? -1 : static_cast<int>(log.errors().size()));
+    };
+    EXPECT_EXIT(playWithoutDevice(), testing::ExitedWithCode(1), "without sound");
 }
 
 }  // namespace
