@@ -20,15 +20,18 @@ OffscreenGl::OffscreenGl(int width, int height) {
         SDL_GL_LoadLibrary(nullptr);  // Otherwise the driver is unloaded with the last window.
         window_ = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL);
     }
-    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
-    if (context_) return;
+    // One context for the process, as the game has, since the renderer and the texture cache keep what they made in
+    // it: shader programs and textures of an earlier test stay valid. Each test draws on a surface of its own size.
+    static void* const context = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (context && SDL_GL_MakeCurrent(window_, context) == 0) return;
     std::fprintf(stderr, "no offscreen OpenGL ES context: %s\n", SDL_GetError());
     std::abort();
 }
 
-// The video subsystem stays up: unloading the driver would hide its allocations' owners from the leak checker.
+// The video subsystem and the context stay: unloading the driver would hide its allocations' owners from the leak
+// checker.
 OffscreenGl::~OffscreenGl() {
-    SDL_GL_DeleteContext(context_);
+    SDL_GL_MakeCurrent(window_, nullptr);
     SDL_DestroyWindow(window_);
 }
 

@@ -4,7 +4,8 @@ struct SDL_Window;
 
 namespace support {
 
-/// A current OpenGL ES 2 context that needs no display. Aborts the test when there is none to be had.
+/// A current OpenGL ES 2 context that needs no display, the same all through the process, on a surface of its own.
+/// Aborts the test when there is none to be had.
 class OffscreenGl {
 public:
     /// In pixels.
@@ -15,7 +16,6 @@ public:
 
 private:
     SDL_Window* window_ = nullptr;
-    void* context_ = nullptr;
 };
 
 }  // namespace support
