@@ -8,6 +8,9 @@
 class Stage : public testing::Test {
 protected:
     Stage() {
+        // The engine is the process's: undo what a test before may have left.
+        engine::Scheduler::main().setTimeScale(1);
+        engine::Director::getInstance()->resume();
         engine::View::getInstance()->setFrameSize({100, 50});
         engine::View::getInstance()->setDesignResolution({100, 50});
         scene = engine::Scene::create();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptHost.h"
 #include "warcore.h"
@@ -55,11 +56,30 @@ warcore_finger fingerAt(int id, Point point) {
 Game::Game(const GameOptions& options, const std::function<void(const Sandbox&)>& prepare) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (options.gl) gl_.emplace(options.width, options.height);
-    if (options.failOnScriptError) lua_register(luaState(), "onScriptError", failTest);
+    // The interpreter is the process's: an earlier test's hook must not judge this one's errors.
+    if (options.failOnScriptError) {
+        lua_pushcfunction(luaState(), failTest);
+    } else {
+        lua_pushnil(luaState());
+    }
+    lua_setglobal(luaState(), "onScriptError");
     write("luaEnter/main.lua", "");
     if (prepare) prepare(*this);
     warcore_load(nullptr);
-    warcore_surface_start(options.width, options.height);
+    auto* director = engine::Director::getInstance();
+    if (!director->getView()) {
+        warcore_surface_start(options.width, options.height);
+        return;
+    }
+    // The game launches once a process: a later test takes over what the tests before it left, with its own surface
+    // size, an empty scene and an engine that runs at its normal pace, and starts its first script as a launch does.
+    warcore_surface_resize(options.width, options.height);
+    engine::Scheduler::main().setTimeScale(1);
+    director->resume();
+    director->startAnimation();
+    director->runScene(engine::Scene::create());
+    engine::FileUtils::getInstance()->setSearchPaths({});
+    engine::ScriptHost::getInstance()->runFile("luaEnter/main.lua");
 }
 
 void Game::run(const std::string& code) {
