@@ -52,21 +52,14 @@ std::string contentOf(const fs::path& path) {
     return text.str();
 }
 
-/// What the server has after a battle: the input, and the client's report parsed from the operation text.
+/// What the server has after a battle: the input, and the client's report read from the operation text.
 struct Report {
-    Report(const builder::Battle& battle, std::string text) : type(battle.input.type) {
+    Report(const builder::Battle& battle, const std::string& text) : type(battle.input.type) {
         CSupFightManager().ReadFightDataInit(battle.input.bytes(), input);
-        std::replace(text.begin(), text.end(), '_', ' ');
-        std::istringstream numbers(text);
-        int32_t result = 0;
-        size_t count = 0;
-        numbers >> check.nClientCheckValue >> result >> check.nClientStars >> count;
-        check.nClientResult = static_cast<FightResult>(result);
+        const ClientReport client = ClientReport::parse(text);
+        input.listOperate = client.operations;
+        check = client.check;
         check.nCheckFrame = battle.input.checkFrame;
-        for (int kind = 0, argument = 0, frame = 0, value = 0; numbers >> kind >> argument >> frame >> value;) {
-            input.listOperate.push_back({static_cast<OperateKind>(kind), static_cast<uint8_t>(argument), frame, value});
-        }
-        EXPECT_EQ(input.listOperate.size(), count);
     }
 
     stReturnData verify(CSupFightManager& manager) const {
@@ -308,6 +301,23 @@ TEST(Verification, RepeatsAutomaticSkillsAsOrders) {
     const stReturnData result = Report(battle, operations).verify(live.manager());
     EXPECT_EQ(result.nResult, FightResult::EnemyRouted);
     EXPECT_EQ(result.nFrameCount, 5);
+}
+
+TEST(Verification, ReadsTheOperationTextAsTheClientWroteIt) {
+    const ClientReport report = ClientReport::parse("7331_1_3_2_2_4_35_1005_2_3_80_1006_");
+    EXPECT_EQ(report.check.nClientCheckValue, 7331);
+    EXPECT_EQ(report.check.nClientResult, FightResult::EnemyCityTaken);
+    EXPECT_EQ(report.check.nClientStars, 3);
+    EXPECT_EQ(report.check.nCheckFrame, 0);
+    ASSERT_EQ(report.operations.size(), 2U);
+    EXPECT_EQ(report.operations[1].btKind, OperateKind::UseSkill);
+    EXPECT_EQ(report.operations[1].btArgument, 3);
+    EXPECT_EQ(report.operations[1].nFrame, 80);
+    EXPECT_EQ(report.operations[1].nValue, 1006);
+
+    EXPECT_EQ(ClientReport::parse("1_2_3_2_2_4_35_1005_2_3_").operations.size(), 1U) << "an operation cut short";
+    EXPECT_EQ(ClientReport::parse("1_2_3_1_2_4_35_1005_2_3_80_1006_").operations.size(), 1U) << "more than counted";
+    EXPECT_EQ(ClientReport::parse("").check.nClientResult, FightResult::None);
 }
 
 TEST(Verification, WritesAReplayFile) {

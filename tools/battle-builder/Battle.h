@@ -69,4 +69,9 @@ Battle randomBattle(uint32_t seed, int generalsPerSide);
 constexpr uint32_t kGradeCount = 8;
 Battle gradedBattle(uint32_t number);
 
+/// The battle of `randomBattle` in any fight type, with orders that the seed mixes: with or without skill orders
+/// (some for skills the general lacks), charges and switches of automatic skills, and for a replay the orders of its
+/// input.
+Battle mixedBattle(uint32_t seed, int generalsPerSide);
+
 }  // namespace builder

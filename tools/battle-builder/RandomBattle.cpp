@@ -180,7 +180,64 @@ std::string randomOrders(Dice& dice, const Battle& battle) {
     return orders;
 }
 
+/// Now and then a skill id that the general does not hold, as a careless client might send.
+int32_t orderedSkill(Dice& dice, const Battle& battle, int32_t slot) {
+    const General& general = battle.input.sides[kPlayerSide].generals[slot];
+    const Monster& monster = battle.tables.monsters[general.monster - kFirstMonster];
+    return dice.oneIn(8) ? kFirstSkill + dice.between(0, kSkillCount - 1) : monster.skills[0];
+}
+
+/// Each kind of order is in the battle or not, as the dice say, and falls on frames of their choice.
+std::string mixedOrders(Dice& dice, const Battle& battle) {
+    const auto generals = static_cast<int32_t>(battle.input.sides[kPlayerSide].generals.size());
+    const bool skills = dice.oneIn(2);
+    const bool charges = dice.oneIn(2);
+    const bool switches = !dice.oneIn(3);
+    std::string orders;
+    for (int32_t frame = 1; frame < kFrameLimit && generals > 0; frame += dice.between(1, 5)) {
+        const std::string when = std::to_string(frame);
+        const int32_t slot = dice.between(0, generals - 1);
+        const std::string who = std::to_string(slot + 1);
+        if (switches && dice.oneIn(12)) orders += when + " auto " + (dice.oneIn(3) ? "0" : "1") + '\n';
+        if (charges && dice.oneIn(20)) orders += when + " charge\n";
+        if (skills && dice.oneIn(2))
+            orders += when + " skill " + who + ' ' + std::to_string(orderedSkill(dice, battle, slot)) + '\n';
+        if (dice.oneIn(4)) orders += when + " can " + who + '\n';
+    }
+    return orders;
+}
+
+/// What a replay brings with its input: skill orders, charges and switches that it never carries out.
+std::vector<stOperatManage> mixedOperations(Dice& dice, const Battle& battle) {
+    const auto generals = static_cast<int32_t>(battle.input.sides[kPlayerSide].generals.size());
+    std::vector<stOperatManage> operations;
+    for (int32_t left = dice.between(0, 12); left > 0 && generals > 0; --left) {
+        const int32_t slot = dice.between(0, generals - 1);
+        const int32_t frame = dice.between(1, kFrameLimit);
+        switch (dice.between(1, 4)) {
+        case 1: operations.push_back({OperateKind::Charge, 0, frame, 1}); break;
+        case 2: operations.push_back({OperateKind::AutoSkill, 0, frame, dice.between(0, 1)}); break;
+        default:
+            operations.push_back(
+                {OperateKind::UseSkill, static_cast<uint8_t>(slot + 1), frame, orderedSkill(dice, battle, slot)});
+        }
+    }
+    return operations;
+}
+
 }  // namespace
+
+Battle mixedBattle(uint32_t seed, int generalsPerSide) {
+    constexpr std::array kTypes{FightType::PlayerVersusPlayer, FightType::Automatic, FightType::AutomaticReplay,
+                                FightType::Commanded,          FightType::Replay,    FightType::FarWars};
+    Battle battle = randomBattle(seed, generalsPerSide);
+    // A stream of its own, so that the battle itself stays that of randomBattle.
+    Dice dice(~seed);
+    battle.input.type = kTypes[dice.between(0, static_cast<int32_t>(kTypes.size()) - 1)];
+    battle.orders = mixedOrders(dice, battle);
+    battle.input.operations = mixedOperations(dice, battle);
+    return battle;
+}
 
 Battle randomBattle(uint32_t seed, int generalsPerSide) {
     constexpr std::array kTypes{FightType::PlayerVersusPlayer, FightType::Commanded, FightType::Automatic,

@@ -1,6 +1,7 @@
 #include "battle-sim/BattleRunner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 
 #include "fight/base/TextLine.h"
@@ -13,9 +14,35 @@ std::string codeOf(OperateResult result) {
     return std::to_string(static_cast<int32_t>(result));
 }
 
+/// Takes the next number that ends at a '_' off the front of the text.
+bool takeNumber(std::string_view& text, int32_t& number) {
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || rest == end || *rest != '_') return false;
+    text.remove_prefix(static_cast<size_t>(rest + 1 - text.data()));
+    return true;
+}
+
 }  // namespace
 
-BattleRunner::BattleRunner(const BattleFiles& files) : input_(files.input) {
+ClientReport ClientReport::parse(std::string_view text) {
+    ClientReport report;
+    int32_t result = 0;
+    int32_t count = 0;
+    if (!takeNumber(text, report.check.nClientCheckValue) || !takeNumber(text, result) ||
+        !takeNumber(text, report.check.nClientStars) || !takeNumber(text, count)) {
+        return report;
+    }
+    report.check.nClientResult = static_cast<FightResult>(result);
+    for (int32_t kind = 0, argument = 0, frame = 0, value = 0; std::ssize(report.operations) < count &&
+                                                               takeNumber(text, kind) && takeNumber(text, argument) &&
+                                                               takeNumber(text, frame) && takeNumber(text, value);) {
+        report.operations.push_back({static_cast<OperateKind>(kind), static_cast<uint8_t>(argument), frame, value});
+    }
+    return report;
+}
+
+BattleRunner::BattleRunner(const BattleFiles& files) : input_(files.input), maps_(files.maps) {
     // Like the game, it fights with whatever part of a damaged file could be read.
     CNewFightDataManage::InitFightDataMaps();
     for (const auto& [name, bytes] : files.tables) CNewFightDataManage::ReadLoadData(name, bytes);
@@ -92,10 +119,35 @@ std::string BattleRunner::give(const Order& order, int32_t nextFrame) {
     return {};
 }
 
+stReturnData BattleRunner::verify() {
+    fight([](std::string_view /*text*/) {});
+    const ClientReport report = ClientReport::parse(manager_.GetFightOperateData(playerID_));
+
+    CSupFightManager server;
+    for (const auto& [id, bytes] : maps_) server.ReadLoadFightMapData(id, bytes);
+    stSendFightDataMsg input;
+    server.ReadFightDataInit(input_, input);
+    input.listOperate = report.operations;
+    server.FightDataFillManage(input, input.dwPlayerID);
+    stReturnData verified;
+    verified.nFightType = server.GetFightType();
+    server.SysFightDataPrepare(input, verified, report.check);
+    return verified;
+}
+
+void BattleRunner::printVerified(const Print& print, const stReturnData& verified) {
+    print(TextLine("verified: ", static_cast<int32_t>(verified.nResult), " ", verified.nStars, "\n"));
+    printResults(print, verified.stHarm);
+}
+
 void BattleRunner::printOutcome(const Print& print) const {
     print("operations:" + manager_.GetFightOperateData(playerID_) + '\n');
+    printResults(print, manager_.GetFightHarmData());
+}
+
+void BattleRunner::printResults(const Print& print, const stClientGetHarmData& results) {
     for (const int side : kSidesInTurnOrder) {
-        for (const stOutHurmData& entry : manager_.GetFightHarmData().arrSide[side].arrGeneral) {
+        for (const stOutHurmData& entry : results.arrSide[side].arrGeneral) {
             if (entry.nGeneralNum == 0) continue;
             print(TextLine("result:", side, " ", entry.nGeneralNum, " ", entry.nGeneralBaseID, " ", entry.nHurmValue,
                            " ", entry.nQuality, " ", entry.nHpValue, " ", entry.nPowerPoint, "\n"));

@@ -5,9 +5,21 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle-sim/BattleFiles.h"
 #include "fight/driver/CSupFightManager.h"
+
+/// What the game server reads from a client's operation text: the check values and the orders. The check frame is
+/// left 0, so that a verification fights to its own end.
+struct ClientReport {
+    stIputCheckParame check;
+    std::vector<stOperatManage> operations;
+
+    /// Reads "CHECK_RESULT_STARS_COUNT_" and then COUNT times "KIND_ARGUMENT_FRAME_VALUE_". What does not fit is
+    /// left out.
+    static ClientReport parse(std::string_view text);
+};
 
 /// Steps a battle as the battle scene does, gives the player's orders and prints all that comes out:
 ///
@@ -36,6 +48,14 @@ public:
     /// The same, answering the whole text.
     std::string transcript();
 
+    /// Does what the game server does with an honest client's report: fights the battle live, then fights it again
+    /// in a simulation of its own from the input bytes and the operation text alone, to its end. Answers the second
+    /// run's results.
+    stReturnData verify();
+
+    /// "verified: RESULT STARS" and the result entries of a verification.
+    static void printVerified(const Print& print, const stReturnData& verified);
+
     CSupFightManager& manager() { return manager_; }
 
 private:
@@ -51,9 +71,11 @@ private:
     bool addOrder(const std::string& line);
     std::string give(const Order& order, int32_t nextFrame);
     void printOutcome(const Print& print) const;
+    static void printResults(const Print& print, const stClientGetHarmData& results);
 
     CSupFightManager manager_;
     BattleFiles::Bytes input_;
+    std::map<int32_t, BattleFiles::Bytes> maps_;
     int32_t playerID_ = 0;
     std::multimap<int32_t, Order> orders_;  ///< By frame, then in file order.
     std::string problem_;

@@ -1,4 +1,5 @@
-// battle-sim [--repeat N] FOLDER: fights the battle of a folder N times and prints the last fight.
+// battle-sim [--repeat N | --verify] FOLDER: fights the battle of a folder N times and prints the last fight. With
+// --verify it checks the battle as the game server does with an honest report, and prints what that check found.
 
 #include <charconv>
 #include <cstdio>
@@ -14,10 +15,12 @@ namespace {
 struct Options {
     std::string_view folder;
     int repeat = 1;
+    bool verify = false;
 };
 
 std::optional<Options> parseOptions(const std::vector<std::string_view>& arguments) {
     if (arguments.size() == 1 && !arguments[0].starts_with("--")) return Options{arguments[0]};
+    if (arguments.size() == 2 && arguments[0] == "--verify") return Options{.folder = arguments[1], .verify = true};
     if (arguments.size() != 3 || arguments[0] != "--repeat") return std::nullopt;
 
     Options options{arguments[2]};
@@ -35,14 +38,19 @@ int fail(const std::string& problem) {
 
 int main(int argc, char** argv) {
     const std::optional<Options> options = parseOptions({argv + 1, argv + argc});
-    if (!options) return fail("usage: battle-sim [--repeat N] FOLDER");
+    if (!options) return fail("usage: battle-sim [--repeat N | --verify] FOLDER");
 
     BattleFiles files;
     if (const std::string problem = files.readFrom(options->folder); !problem.empty()) return fail(problem);
     BattleRunner runner(files);
     if (!runner.problem().empty()) return fail(runner.problem());
 
-    for (int fight = 1; fight < options->repeat; ++fight) runner.fight([](std::string_view /*text*/) {});
-    runner.fight([](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); });
+    const auto print = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); };
+    if (options->verify) {
+        BattleRunner::printVerified(print, runner.verify());
+    } else {
+        for (int fight = 1; fight < options->repeat; ++fight) runner.fight([](std::string_view /*text*/) {});
+        runner.fight(print);
+    }
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : fail("cannot write the output");
 }
