@@ -75,6 +75,41 @@ struct Report {
     stIputCheckParame check;
 };
 
+/// Each frame as one text: its line, its teams and its skill effects, from what the scene read during the battle.
+std::vector<std::string> liveFrames(const std::string& transcript) {
+    std::vector<std::string> frames;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("<battleFrame ")) frames.emplace_back();
+        if (frames.empty()) continue;
+        if (line.starts_with("<battleFrame ") || line.starts_with("<battleTeam ") || line.starts_with("effects:")) {
+            frames.back() += line + '\n';
+        }
+    }
+    return frames;
+}
+
+/// The same from a replay file, which holds the effects in the frame's line and what each unit decided.
+std::vector<std::string> fileFrames(const std::string& file) {
+    constexpr std::string_view kEffects = "\" szBuffData=\"";
+    constexpr std::string_view kDecision = " szDebugName=";
+    std::vector<std::string> frames;
+    std::string effects;
+    std::istringstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("<battleFrame ")) {
+            const size_t at = line.find(kEffects);
+            effects = line.substr(at + kEffects.size(), line.size() - at - kEffects.size() - 2);
+            frames.push_back(line.substr(0, at) + "\">\n");
+        } else if (line.starts_with("<battleTeam ")) {
+            frames.back() += line.substr(0, line.find(kDecision)) + "/>\n";
+        } else if (line == "</battleFrame>") {
+            frames.back() += "effects:" + effects + '\n';
+        }
+    }
+    return frames;
+}
+
 TEST(Record, TheFirstStepIsAWholeDocumentAndLaterOnesAFrame) {
     LiveBattle live(builder::duel());
     EXPECT_THAT(live.step().record,
@@ -263,9 +298,7 @@ TEST(Orders, AReplayCarriesOutThoseOfItsInput) {
 
 TEST(Verification, ReachesTheLiveResultAndReportsAWrongCheckValue) {
     for (const uint32_t seed : {4U, 5U, 7U}) {
-        builder::Battle battle = builder::randomBattle(seed, 6);
-        // An automatic main skill that leaves no state is paid for but not recorded, so no replay could follow it.
-        battle.orders += "120 auto 0\n";
+        const builder::Battle battle = builder::randomBattle(seed, 6);
         BattleRunner runner(battle.files());
         const std::string live = runner.transcript();
         CSupFightManager& manager = runner.manager();
@@ -318,6 +351,66 @@ TEST(Verification, ReadsTheOperationTextAsTheClientWroteIt) {
     EXPECT_EQ(ClientReport::parse("1_2_3_2_2_4_35_1005_2_3_").operations.size(), 1U) << "an operation cut short";
     EXPECT_EQ(ClientReport::parse("1_2_3_1_2_4_35_1005_2_3_80_1006_").operations.size(), 1U) << "more than counted";
     EXPECT_EQ(ClientReport::parse("").check.nClientResult, FightResult::None);
+}
+
+TEST(Verification, FollowsAutomaticSkillsThatAreSwitchedOnAndLeaveNoState) {
+    // The hero's main skill has no effect, so each use only costs it its power points.
+    builder::Battle battle = standoff({{.id = 11}});
+    battle.tables.monsters.front().skills = {11};
+    battle.tables.scenes.front().maxFrame = 8;
+    hero(battle).powerPoints = 1000;
+    battle.orders = "2 auto 1\n";
+    // Where the player switches automatic use on, the server learns of the use from the orders; where the battle
+    // uses skills by itself, the server does so too, and an order would have it pay twice.
+    for (const auto& [type, operations] :
+         {std::pair{FightType::Commanded, "0_5_0_1_2_1_3_11_"}, {FightType::Automatic, "0_5_0_0_"}}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        battle.input.type = type;
+        BattleRunner runner(battle.files());
+        const std::string live = runner.transcript();
+        EXPECT_THAT(live, HasSubstr("operations:" + std::string(operations) + '\n'));
+        EXPECT_THAT(live, HasSubstr("\nresult:0 1 1 0 1 1000 0\n")) << "the power points went to the skill";
+
+        const stReturnData verified = runner.verify();
+        EXPECT_EQ(verified.nResult, FightResult::TimeUp);
+        EXPECT_EQ(verified.nStars, 0);
+        EXPECT_EQ(verified.stHarm, runner.manager().GetFightHarmData());
+    }
+}
+
+TEST(Verification, FightsEveryFrameOfAnHonestBattleAgain) {
+    const ScratchFolder folder;
+    fs::create_directory("File");
+    int switchedOn = 0;
+    for (uint32_t seed = 0; seed < 36; ++seed) {
+        SCOPED_TRACE(seed);
+        const builder::Battle battle = builder::mixedBattle(seed, 1 + static_cast<int>(seed % 6) * 3);
+        const bool playerSwitches = battle.input.type == FightType::PlayerVersusPlayer ||
+                                    battle.input.type == FightType::Commanded ||
+                                    battle.input.type == FightType::FarWars;
+        switchedOn += playerSwitches && battle.orders.find(" auto 1") != std::string::npos;
+        BattleRunner runner(battle.files());
+        const std::vector<std::string> live = liveFrames(runner.transcript());
+        const stClientGetHarmData liveResults = runner.manager().GetFightHarmData();
+        Report report(battle, runner.manager().GetFightOperateData(kPlayer));
+        report.check.nCheckFrame = 0;
+        report.check.bRecord = true;
+
+        CSupFightManager server;
+        for (const auto& [id, bytes] : battle.files().maps) server.ReadLoadFightMapData(id, bytes);
+        const stReturnData verified = report.verify(server);
+        EXPECT_EQ(verified.nResult, report.check.nClientResult);
+        EXPECT_EQ(verified.nStars, report.check.nClientStars);
+        EXPECT_EQ(verified.stHarm, liveResults);
+
+        const std::vector<std::string> again = fileFrames(contentOf("File/battle_7.xml"));
+        EXPECT_EQ(again.size(), live.size());
+        const auto [wanted, got] = std::ranges::mismatch(live, again);
+        if (wanted != live.end() && got != again.end()) {
+            EXPECT_EQ(*got, *wanted) << "frame " << wanted - live.begin() + 1;
+        }
+    }
+    EXPECT_GE(switchedOn, 6) << "too few battles where the player switches automatic skills on";
 }
 
 TEST(Verification, WritesAReplayFile) {

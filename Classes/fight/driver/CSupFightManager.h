@@ -132,6 +132,9 @@ public:
 
     /// Records a main skill that was used automatically, so that a replay repeats it.
     void AutoSkillOperate(int32_t generalID, int32_t skillID);
+    /// Whether the player's side uses its main skills by itself only once the player switches that on. A replay then
+    /// keeps that switch off and learns of those skills from the orders alone.
+    bool playerSwitchesAutoSkill() const;
 
     /// Whether one more induced skill or cast on death may start in this turn.
     bool allowChainedSkill();

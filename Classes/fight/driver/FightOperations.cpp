@@ -30,7 +30,11 @@ void CSupFightManager::SetAutoUseSkillByFightType(FightType type) {
 }
 
 void CSupFightManager::SetAutoUseSkill(int32_t /*playerID*/, bool on) {
-    if (playerCommands(nFightType)) sideData(kPlayerSide).bAutoSkill = on;
+    if (playerSwitchesAutoSkill()) sideData(kPlayerSide).bAutoSkill = on;
+}
+
+bool CSupFightManager::playerSwitchesAutoSkill() const {
+    return playerCommands(nFightType);
 }
 
 /// A frame holds one skill order: a later one replaces it.

@@ -395,7 +395,9 @@ private:
     bool CheckPlayerUseGeneralSkill();
     void CheckAutoUseGeneralSkill(int side);
     void AutoUseGeneralSkillAndSecond();
-    bool useMainSkill(int32_t skillID);
+    /// How far a main skill got: a skill can be paid for and still leave no state.
+    enum class MainSkillUse { NotTried, PaidFor, Used };
+    MainSkillUse useMainSkill(int32_t skillID);
     static bool CheckCoolTimeAndCountTrigger(stGeneralSkill& skill);
     static bool CheckPassivityTrigger(const stOtherMagicDataUse& skill) {
         return skill.nUseType == SkillUseType::Passive;

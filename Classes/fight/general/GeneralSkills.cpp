@@ -41,38 +41,41 @@ bool CGeneralObj::CheckPlayerUseGeneralSkill() {
     if (btSide == kEnemySide) return false;
     bool used = false;
     for (const stOperatManage& order : battle_.dueSkillOrders()) {
-        if (order.btArgument == nGeneralID) used |= useMainSkill(order.nValue);
+        if (order.btArgument == nGeneralID) used |= useMainSkill(order.nValue) == MainSkillUse::Used;
     }
     if (!used) CheckAutoUseGeneralSkill(btSide);
     return used;
 }
 
-/// A side releases at most one main skill by itself in a frame.
+/// A side releases at most one main skill by itself in a frame. The player's side records each release as an order,
+/// since the server's check knows of them only from the orders. Where the player switched automatic use on, that
+/// includes a release that was paid for but left no state: the check, which does not use the skills by itself there,
+/// would otherwise keep the power points.
 void CGeneralObj::CheckAutoUseGeneralSkill(int side) {
     if (btSide != side) return;
     const stBothSidesFightData& army = battle_.sideData(side);
-    if (army.bAutoSkill && !army.bSkillUsed && CheckIsRealMonster() &&
-        useMainSkill(arrSkill[kMainSkillSlot].nSkillID)) {
-        if (side == kPlayerSide) battle_.AutoSkillOperate(nGeneralID, nSkillID);
-    } else {
-        AutoUseGeneralSkillAndSecond();
-    }
+    const int32_t skillID = arrSkill[kMainSkillSlot].nSkillID;
+    const MainSkillUse use =
+        army.bAutoSkill && !army.bSkillUsed && CheckIsRealMonster() ? useMainSkill(skillID) : MainSkillUse::NotTried;
+    const bool told = use == MainSkillUse::Used || (use == MainSkillUse::PaidFor && battle_.playerSwitchesAutoSkill());
+    if (side == kPlayerSide && told) battle_.AutoSkillOperate(nGeneralID, skillID);
+    if (use != MainSkillUse::Used) AutoUseGeneralSkillAndSecond();
 }
 
 /// The price is paid even when the skill then leaves no state, which counts as not having used it.
-bool CGeneralObj::useMainSkill(int32_t skillID) {
+CGeneralObj::MainSkillUse CGeneralObj::useMainSkill(int32_t skillID) {
     const stOtherMagicDataUse* skill = CheckCommandPoints() ? oMagicManage.FindSkillByID(skillID) : nullptr;
-    if (!skill || !mayUse(*skill)) return false;
+    if (!skill || !mayUse(*skill)) return MainSkillUse::NotTried;
 
     const int32_t before = stBaseAttr.nPowerPoint;
     stBaseAttr.nPowerPoint = super_safe_max(wrapSub(before, stCurAttr.nPowerCost), 0);
     nPowerPointChange = wrapSub(stBaseAttr.nPowerPoint, before);
-    if (!AddBuffByMagic(*skill, false, arrSkill[kMainSkillSlot].nLevel)) return false;
+    if (!AddBuffByMagic(*skill, false, arrSkill[kMainSkillSlot].nLevel)) return MainSkillUse::PaidFor;
 
     bSkillUsed = true;
     nSkillID = skillID;
     battle_.sideData(btSide).bSkillUsed = true;
-    return true;
+    return MainSkillUse::Used;
 }
 
 void CGeneralObj::AutoUseGeneralSkillAndSecond() {
