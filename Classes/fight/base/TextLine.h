@@ -14,11 +14,20 @@ char* writeDecimal(char* out, int32_t number);
 /// battle writes half a million numbers; with a format string that would be most of its work.
 template <class... Parts>
 class TextLine {
+    template <class Part>
+    static constexpr size_t kRoomFor = std::is_array_v<Part> ? sizeof(Part) : sizeof("-2147483648");
+
 public:
-    explicit TextLine(const Parts&... parts) {
-        char* end = text_.data();
-        ((end = write(end, parts)), ...);
-        size_ = static_cast<size_t>(end - text_.data());
+    /// The longest that the line can be.
+    static constexpr size_t kRoom = (kRoomFor<Parts> + ...);
+
+    explicit TextLine(const Parts&... parts)
+        : size_(static_cast<size_t>(writeTo(text_.data(), parts...) - text_.data())) {}
+
+    /// Writes the line where there is room for `kRoom` characters, and answers its end.
+    static char* writeTo(char* out, const Parts&... parts) {
+        ((out = write(out, parts)), ...);
+        return out;
     }
 
     operator std::string_view() const { return {text_.data(), size_}; }
@@ -38,9 +47,6 @@ private:
         return out + 1;
     }
 
-    template <class Part>
-    static constexpr size_t kRoomFor = std::is_array_v<Part> ? sizeof(Part) : sizeof("-2147483648");
-
-    std::array<char, (kRoomFor<Parts> + ...)> text_;
+    std::array<char, kRoom> text_;
     size_t size_;
 };

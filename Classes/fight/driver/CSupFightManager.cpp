@@ -52,14 +52,18 @@ CSupFightMap* CSupFightManager::MapHashFindByID(int32_t mapID) const {
 void CSupFightManager::FightDataPrepare(std::span<const uint8_t> input, bool reset) {
     if (reset) ClearGeneralObj(true);
 
-    stOutFightDataToGS output;
+    // Every step fills the same record of one frame, which keeps its room: after the first, a step allocates nothing.
+    stOutFightDataToGS& output = liveOutput_;
+    output.nResult = FightResult::Running;
+    output.listInitUnit.clear();
+    output.listFrame.resize(1);
     if (progress_.frame == 0) {
         stSendFightDataMsg armies;
         ReadFightDataInit(input, armies);  // Short input is fought as far as it goes.
         startBattle(armies, stResult, output);
     }
     GetPlayerOperateInfo(nPlayerID);
-    output.listFrame.push_back(runFrame(CheckValueOf::Client, stResult, output.nResult));
+    runFrame(CheckValueOf::Client, stResult, output.nResult, output.listFrame.front());
     CalculateFigthStartLvl(output.nResult);
 
     // This forgets the frame number, so a battle that ends in its first frame writes no header.
@@ -79,7 +83,8 @@ void CSupFightManager::SysFightDataPrepare(const stSendFightDataMsg& input, stRe
     startBattle(input, result, output);
     SysFightCheckDataInit(check);
     while (!bFightOver) {
-        stFightDataMsg frame = runFrame(CheckValueOf::System, result, output.nResult);
+        stFightDataMsg frame;
+        runFrame(CheckValueOf::System, result, output.nResult, frame);
         if (bRecordOn) {
             frame.szBuffData = CFightLog::getMe().GetSkillEffectData();
             output.listFrame.push_back(std::move(frame));
@@ -103,7 +108,7 @@ void CSupFightManager::startBattle(const stSendFightDataMsg& input, stReturnData
     SetAutoUseSkillByFightType(nFightType);
 }
 
-stFightDataMsg CSupFightManager::runFrame(CheckValueOf check, stReturnData& results, FightResult& result) {
+void CSupFightManager::runFrame(CheckValueOf check, stReturnData& results, FightResult& result, stFightDataMsg& frame) {
     CFightLog::getMe().ClearFightData(bRecordOn);
     for (stBothSidesFightData& side : arrSideData) side.bSkillUsed = false;
     nCurFrame = ++progress_.frame;
@@ -118,10 +123,10 @@ stFightDataMsg CSupFightManager::runFrame(CheckValueOf check, stReturnData& resu
     }
     if (result != FightResult::Running) bFightOver = true;
 
-    stFightDataMsg frame;
     frame.nFrameIndex = nCurFrame;
+    frame.szBuffData.clear();
+    frame.listTeam.clear();
     ALLFillGeneralFightData(frame, results, bFightOver);
-    return frame;
 }
 
 /// Strongholds change sides in the middle of the walk. Who comes next is fixed before each turn, so one that arrives

@@ -151,7 +151,7 @@ private:
 
     // The frame
     void startBattle(const stSendFightDataMsg& input, stReturnData& results, stOutFightDataToGS& output);
-    stFightDataMsg runFrame(CheckValueOf check, stReturnData& results, FightResult& result);
+    void runFrame(CheckValueOf check, stReturnData& results, FightResult& result, stFightDataMsg& frame);
     void runTurns(int side);
     static int32_t GetMaxFrameNum(int32_t sceneID);
     static bool CheckTimeIsOver(int32_t frame, int32_t limit) { return frame >= limit; }
@@ -197,7 +197,8 @@ private:
     std::vector<stWaitAllocation> listGuardWait;
     std::vector<stWaitAllocation> listRescueWait;
 
-    stSendFightDataMsg stCurInput;  ///< Its orders are the player's as they stood when the frame began.
+    stOutFightDataToGS liveOutput_;  ///< The record of the last live step.
+    stSendFightDataMsg stCurInput;   ///< Its orders are the player's as they stood when the frame began.
     std::vector<stOperatManage> dueSkillOrders_;
     std::array<stBothSidesFightData, kSideCount> arrSideData{};
     Progress progress_;

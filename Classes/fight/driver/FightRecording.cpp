@@ -30,7 +30,7 @@ stGeneralFightDataInfo teamRecordOf(const CGeneralObj& unit) {
             .skillpoint = unit.stCurAttr.nPowerPoint,
             .nX = unit.stPos.x,
             .nY = unit.stPos.y,
-            .szDebugName = std::string(unit.szLastNodeName)};
+            .szDebugName = NodeName(unit.szLastNodeName)};
 }
 
 }  // namespace

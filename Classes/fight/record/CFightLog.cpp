@@ -1,5 +1,6 @@
 #include "fight/record/CFightLog.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <cstdio>
@@ -17,16 +18,28 @@ void CFightLog::ClearFightData(bool clear) {
     if (!clear) return;
     arrLogText.clear();
     nLogCount = 0;
-    arrFrameText.clear();
+    frameTextSize_ = 0;
     pieceEnds_.clear();
     nFrameReadCount = 0;
     szSkillEffectData.clear();
 }
 
 void CFightLog::FightDataInput(std::string_view text) {
-    if (text.empty()) return;  // It would read as the end of the frame.
-    arrFrameText += text;
-    pieceEnds_.push_back(arrFrameText.size());
+    char* room = roomForPiece(text.size());
+    endPiece(std::copy(text.begin(), text.end(), room));
+}
+
+char* CFightLog::roomForPiece(size_t room) {
+    const size_t needed = frameTextSize_ + room;
+    if (arrFrameText.size() < needed) arrFrameText.resize(std::max(needed, 2 * arrFrameText.size()));
+    return arrFrameText.data() + frameTextSize_;
+}
+
+void CFightLog::endPiece(const char* end) {
+    const auto size = static_cast<size_t>(end - (arrFrameText.data() + frameTextSize_));
+    if (size == 0) return;  // It would read as the end of the frame.
+    frameTextSize_ += size;
+    pieceEnds_.push_back(frameTextSize_);
 }
 
 std::string_view CFightLog::GetFightData() {
@@ -38,11 +51,13 @@ std::string_view CFightLog::GetFightData() {
 
 void CFightLog::FightDataInputXML() const {
     std::ofstream file("Client_battle.xml", std::ios::binary | std::ios::app);
-    if (nFrameReadCount == 0) file << arrFrameText;
+    if (nFrameReadCount == 0) file.write(arrFrameText.data(), static_cast<std::streamsize>(frameTextSize_));
 }
 
 std::string CFightLog::GetSkillEffectData() {
-    return std::exchange(szSkillEffectData, {});
+    std::string text = szSkillEffectData;
+    szSkillEffectData.clear();
+    return text;
 }
 
 bool CFightLog::SetLogOpen() {

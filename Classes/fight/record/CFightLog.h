@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fight/base/FightSingleton.h"
+#include "fight/base/TextLine.h"
 
 /// The text channel from the simulation to the battle scene: the record text of the current frame, line by line, and
 /// that frame's skill-effect text. Each step empties it, so drain it after every step.
@@ -17,6 +18,12 @@ public:
     /// Stores one piece of the record text.
     void FightDataInput(std::string_view text);
 
+    /// Stores a line joined from string literals and numbers as one piece, written in place.
+    template <class... Parts>
+    void writePiece(const Parts&... parts) {
+        endPiece(TextLine<Parts...>::writeTo(roomForPiece(TextLine<Parts...>::kRoom), parts...));
+    }
+
     /// Hands out the next piece, or an empty text when none is left. It is valid until the next step.
     std::string_view GetFightData();
 
@@ -26,7 +33,7 @@ public:
     /// Appends records to the skill-effect text.
     void FightSkillDataInput(std::string_view text) { szSkillEffectData += text; }
 
-    /// Hands out the whole skill-effect text and empties it.
+    /// Hands out the whole skill-effect text and empties it; the text keeps its room for the next frame.
     std::string GetSkillEffectData();
 
     /// Switches the developers' text log on or off and answers its new state.
@@ -39,11 +46,16 @@ public:
     std::string GetFightLog();
 
 private:
+    char* roomForPiece(size_t room);
+    void endPiece(const char* end);
+
     std::string arrLogText;
     int nLogCount = 0;
     bool bLogOpen = false;
 
-    std::string arrFrameText;        ///< The pieces, back to back.
+    /// The pieces, back to back. It keeps its room from frame to frame and grows to the largest frame.
+    std::vector<char> arrFrameText;
+    size_t frameTextSize_ = 0;
     std::vector<size_t> pieceEnds_;  ///< Where each of them ends.
     size_t nFrameReadCount = 0;
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fight/base/FightTypes.h"
@@ -21,6 +25,24 @@ struct stFightDataInit {
     uint8_t btQuality = 0;
 };
 
+/// The name of the behaviour that a unit ran, kept in place: there is a record of every unit in every frame.
+class NodeName {
+public:
+    NodeName() = default;
+    /// Keeps at most 46 characters, as the record file's field holds.
+    explicit NodeName(std::string_view name) : size_(std::min(name.size(), kLongest)) {
+        std::copy_n(name.begin(), size_, text_.begin());
+    }
+
+    operator std::string_view() const { return {text_.data(), size_}; }
+
+private:
+    static constexpr size_t kLongest = 46;
+
+    std::array<char, kLongest> text_{};
+    size_t size_ = 0;
+};
+
 /// One unit after one frame; the fields are named for the attributes that they feed.
 struct stGeneralFightDataInfo {
     uint8_t btSide = 0;
@@ -38,7 +60,7 @@ struct stGeneralFightDataInfo {
     int32_t skillpoint = 0;
     int32_t nX = 0;
     int32_t nY = 0;
-    std::string szDebugName;
+    NodeName szDebugName;
 };
 
 /// One frame of the record.

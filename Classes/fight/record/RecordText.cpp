@@ -15,55 +15,64 @@ int32_t factionOf(uint8_t side) {
     return side + 1;
 }
 
-template <class Ending>
-auto unitLine(const stFightDataInit& unit, const Ending& ending) {
-    return TextLine("<battleInitUnit id=\"", unit.btGeneralID, "\" playerID=\"", factionOf(unit.btSide), "\" type=\"",
-                    unit.btArmsType, "\" leader=\"", unit.nMonsterID, "\" nSkillID=\"", unit.nSkillID,
-                    "\" nSkillLvl=\"", unit.btSkillLevel, "\" nFormationID=\"", unit.btFormationID, "\" nQuality=\"",
-                    unit.btQuality, ending);
+// Each line goes to a form as its parts, so that the live form writes it in place.
+
+template <class Form, class Ending>
+void writeUnitLine(const Form& form, const stFightDataInit& unit, const Ending& ending) {
+    form.line("<battleInitUnit id=\"", unit.btGeneralID, "\" playerID=\"", factionOf(unit.btSide), "\" type=\"",
+              unit.btArmsType, "\" leader=\"", unit.nMonsterID, "\" nSkillID=\"", unit.nSkillID, "\" nSkillLvl=\"",
+              unit.btSkillLevel, "\" nFormationID=\"", unit.btFormationID, "\" nQuality=\"", unit.btQuality, ending);
 }
 
-template <class Ending>
-auto frameLine(const stFightDataMsg& frame, const Ending& ending) {
-    return TextLine("<battleFrame frameIndex=\"", frame.nFrameIndex, ending);
+template <class Form, class Ending>
+void writeFrameLine(const Form& form, const stFightDataMsg& frame, const Ending& ending) {
+    form.line("<battleFrame frameIndex=\"", frame.nFrameIndex, ending);
 }
 
-template <class Ending>
-auto teamLine(const stGeneralFightDataInfo& team, const Ending& ending) {
+template <class Form, class Ending>
+void writeTeamLine(const Form& form, const stGeneralFightDataInfo& team, const Ending& ending) {
     // The server writes two blanks before "Index".
-    return TextLine("<battleTeam teamID=\"", team.btGeneralID, "\" target=\"", team.btTargetID, "\" kill=\"", team.kill,
-                    "\" total=\"", team.total, "\" maxtotal=\"", team.maxtotal, "\" killID=\"", team.killID,
-                    "\"  Index=\"", team.Index, "\" skillID=\"", team.skillID, "\" SmallSkillID=\"", team.SmallSkillID,
-                    "\" btFactionID=\"", factionOf(team.btSide), "\" nActionState=\"", team.nActionState,
-                    "\" nSkillDistance=\"", team.nSkillDistance, "\" nX=\"", team.nX, "\" nY=\"", team.nY,
-                    "\" skillpoint=\"", team.skillpoint, ending);
+    form.line("<battleTeam teamID=\"", team.btGeneralID, "\" target=\"", team.btTargetID, "\" kill=\"", team.kill,
+              "\" total=\"", team.total, "\" maxtotal=\"", team.maxtotal, "\" killID=\"", team.killID, "\"  Index=\"",
+              team.Index, "\" skillID=\"", team.skillID, "\" SmallSkillID=\"", team.SmallSkillID, "\" btFactionID=\"",
+              factionOf(team.btSide), "\" nActionState=\"", team.nActionState, "\" nSkillDistance=\"",
+              team.nSkillDistance, "\" nX=\"", team.nX, "\" nY=\"", team.nY, "\" skillpoint=\"", team.skillpoint,
+              ending);
 }
 
-/// The record as the scene reads it during a battle.
+/// The record as the scene reads it during a battle: each line is one piece of the channel.
 struct LiveForm {
     CFightLog& log;
 
+    template <class... Parts>
+    void line(const Parts&... parts) const {
+        log.writePiece(parts...);
+    }
     void write(std::string_view line) const { log.FightDataInput(line); }
-    void write(const stFightDataInit& unit) const { write(unitLine(unit, "\"/>\n")); }
-    void write(const stFightDataMsg& frame) const { write(frameLine(frame, "\">\n")); }
-    void write(const stGeneralFightDataInfo& team) const { write(teamLine(team, "\"/>\n")); }
+    void write(const stFightDataInit& unit) const { writeUnitLine(*this, unit, "\"/>\n"); }
+    void write(const stFightDataMsg& frame) const { writeFrameLine(*this, frame, "\">\n"); }
+    void write(const stGeneralFightDataInfo& team) const { writeTeamLine(*this, team, "\"/>\n"); }
 };
 
 /// The record as a replay file, which also holds the skill effects and what each unit decided.
 struct FileForm {
     std::ostream& file;
 
+    template <class... Parts>
+    void line(const Parts&... parts) const {
+        write(TextLine(parts...));
+    }
     void write(std::string_view text) const { file << text; }
-    void write(const stFightDataInit& unit) const { write(unitLine(unit, "\" />\n")); }
+    void write(const stFightDataInit& unit) const { writeUnitLine(*this, unit, "\" />\n"); }
 
     void write(const stFightDataMsg& frame) const {
-        write(frameLine(frame, "\" szBuffData=\""));
+        writeFrameLine(*this, frame, "\" szBuffData=\"");
         file << frame.szBuffData << "\">\n";
     }
 
     void write(const stGeneralFightDataInfo& team) const {
-        write(teamLine(team, "\" szDebugName=\""));
-        file << team.szDebugName << "\" />\n";
+        writeTeamLine(*this, team, "\" szDebugName=\"");
+        file << std::string_view(team.szDebugName) << "\" />\n";
     }
 };
 
@@ -78,7 +87,7 @@ void writeFrames(const stOutFightDataToGS& record, const Form& form) {
 
 template <class Form>
 void writeDocument(const stOutFightDataToGS& record, int32_t mapID, const Form& form) {
-    form.write(TextLine("<battle frameTime=\"", kFrameTime, "\" map=\"", mapID, "\">\n"));
+    form.line("<battle frameTime=\"", kFrameTime, "\" map=\"", mapID, "\">\n");
     form.write("<battleInit>\n");
     for (const stFightDataInit& unit : record.listInitUnit) form.write(unit);
     form.write("</battleInit>\n");
