@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include <SDL_image.h>
 
@@ -50,6 +52,37 @@ bool isSanePng(std::string_view bytes) {
     return bytes.starts_with(kPngSignature) &&
            Image::isValidSize(bigEndianAt(bytes, kWidth, kPngWord), bigEndianAt(bytes, kHeight, kPngWord)) &&
            bytes.substr(kFirstChunkType).starts_with("IHDR") && hasAllPngChunks(bytes);
+}
+
+std::string& bytesOf(SDL_RWops* ops) {
+    return *static_cast<std::string*>(ops->hidden.unknown.data1);
+}
+
+/// SDL_image ignores a failed write and reports success, which on a full disk left a cut picture in place of the old
+/// one. So the picture is made in memory, and the file written whole or not at all.
+std::optional<std::string> encodePng(SDL_Surface& surface) {
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) return std::nullopt;
+    std::string png;
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->hidden.unknown.data1 = &png;
+    sink->size = [](SDL_RWops* ops) -> Sint64 { return static_cast<Sint64>(bytesOf(ops).size()); };
+    // The picture is written front to back; only where it stands may be asked.
+    sink->seek = [](SDL_RWops* ops, Sint64 offset, int whence) -> Sint64 {
+        const auto end = static_cast<Sint64>(bytesOf(ops).size());
+        return (whence == RW_SEEK_SET ? offset == end : offset == 0) ? end : -1;
+    };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* ops, const void* bytes, size_t size, size_t count) -> size_t {
+        bytesOf(ops).append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* ops) {
+        SDL_FreeRW(ops);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(&surface, sink, 1) != 0) return std::nullopt;
+    return png;
 }
 
 bool isSaneJpeg(std::string_view bytes) {
@@ -168,7 +201,8 @@ bool Image::savePng(const std::string& path) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(pixels.data()), width, height, 8 * pixelSize, width * pixelSize,
         hasAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24));
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    const auto png = surface ? encodePng(*surface) : std::nullopt;
+    return png && writeFileAtomically(path, *png);
 }
 
 }  // namespace engine

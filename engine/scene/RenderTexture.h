@@ -20,7 +20,7 @@ public:
     /// Clears the surface and draws the node as if its parent's origin were the bottom left corner.
     void render(Node* node, Color4 background = {0, 0, 0, 0});
     std::optional<Image> readImage() const;
-    /// As PNG.
+    /// As PNG. False, with whatever was at the path left as it was, when the file cannot be written whole.
     bool saveToFile(const std::string& path) const;
 
 private:

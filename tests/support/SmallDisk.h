@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include <sys/types.h>
+
+namespace support {
+
+/// A file system of a few kilobytes that fills up, for what must hold when a phone's storage is full.
+///
+/// It is a tmpfs mounted in the mount namespace of a helper process, so it needs no privilege and nothing else on the
+/// machine sees it; the test reaches it through that process. It goes with the helper.
+class SmallDisk {
+public:
+    explicit SmallDisk(size_t bytes);
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk();
+
+    /// Ends in "/". Empty when the disk could not be made.
+    const std::string& folder() const { return folder_; }
+    /// Why the disk could not be made.
+    const std::string& whyNot() const { return whyNot_; }
+
+    /// Writes zeros to the file until the disk is full.
+    void fill(const std::string& name) const;
+
+private:
+    std::string mountPoint_;
+    std::string folder_;
+    std::string whyNot_;
+    pid_t helper_ = -1;
+    int quit_ = -1;  ///< Closing it ends the helper.
+};
+
+}  // namespace support
