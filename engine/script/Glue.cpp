@@ -1,5 +1,6 @@
 #include "engine/script/Glue.h"
 
+#include <cstdlib>
 #include <exception>
 #include <vector>
 
@@ -55,6 +56,12 @@ int runGuarded(lua_State* state, lua_CFunction binding) {
 
 void pin(Ref<Object> object, std::shared_ptr<void> value) {
     pins().push_back({std::move(object), std::move(value)});
+}
+
+void argumentError(lua_State* state, int index, const char* message, const char* expected) {
+    tolua_Error error{index, 0, expected};
+    tolua_error(state, message, &error);
+    std::abort();  // tolua_error does not return.
 }
 
 bool isNilOrGone(lua_State* state, int index, const char* name, int optional, tolua_Error* error) {

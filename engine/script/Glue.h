@@ -60,11 +60,16 @@ T* toSelf(lua_State* state, int index = 1) {
     return native;
 }
 
-/// Null for nil; an error for an object that is gone.
+/// Raises the binding's argument error, whose tolua++ text is `message`, for the argument at `index`, which is not of
+/// the type `expected`.
+[[noreturn]] void argumentError(lua_State* state, int index, const char* message, const char* expected);
+
+/// Null for nil. An object that is gone passed its test, as nil does, but it is no longer of the type: it gets the
+/// binding's argument error.
 template <class T>
-T* toObject(lua_State* state, int index) {
+T* toObject(lua_State* state, int index, const char* message, const char* expected) {
     T* native = toSelf<T>(state, index);
-    if (!native && !lua_isnoneornil(state, index)) luaL_argerror(state, index, "the object is gone");
+    if (!native && !lua_isnoneornil(state, index)) argumentError(state, index, message, expected);
     return native;
 }
 

@@ -111,10 +111,13 @@ TEST_F(SkillTest, DoesNothingAndHoldsNothingOnceTheLayerIsGone) {
         "action:release()");
 }
 
-TEST_F(SkillTest, IgnoresCallsOnAnActionThatHasDied) {
-    const std::string lateCalls =
-        "assert(tolua.isnull(action)) action:skillActionStart() action:skillActionFinish() "
-        "assert(not action:getBottomActionNode())";
+TEST_F(SkillTest, RefusesCallsOnAnActionThatHasDied) {
+    const std::string lateCalls = R"(
+        assert(tolua.isnull(action))
+        for _, name in ipairs{'skillActionStart', 'skillActionFinish', 'getBottomActionNode'} do
+            local ok, error = pcall(action[name], action)
+            assert(not ok and error:find("invalid 'self' in function '" .. name .. "'", 1, true), error)
+        end)";
     present();
     cast();
     run("action:skillActionFinish()");

@@ -310,6 +310,14 @@ TEST_F(BattleLoop, AScriptSelectsATroopThatItKnowsOnlyAsANode) {
         assert(tolua.cast(find(layer), "Phalanx") == find(layer)))");
     EXPECT_TRUE(troop(21).isSelected());
     EXPECT_NE(game.errorOf("layer:setTeamSelected(Node:create())").find("'Phalanx' expected"), std::string::npos);
+
+    game.run("troop = find(layer); layer:removeFromParent()");
+    game.step();
+    game.run("open('replay.xml'); collectgarbage()");
+    EXPECT_TRUE(game.holds("tolua.isnull(troop)"));
+    EXPECT_THAT(
+        game.errorOf("layer:setTeamSelected(troop)"),
+        testing::EndsWith("error in function 'setTeamSelected'.\n     argument #2 is 'Node'; 'Phalanx' expected.\n"));
 }
 
 TEST_F(BattleLoop, GatesAndBuildingsShowWhoHoldsThem) {

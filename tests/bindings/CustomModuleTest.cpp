@@ -187,7 +187,8 @@ TEST_F(CustomModuleTest, ADeletedObjectIsGoneForGood) {
         local point = Point(1, 2)
         Point.__gc(point)
         raises("invalid 'self' in accessing variable 'x'", function() return point.x end)
-        raises("the object is gone", ToolsForLua.getDirection, ToolsForLua, point, Point()))");
+        raises("error in function 'getDirection'.\n     argument #2 is 'Point'; 'Point' expected.",
+               ToolsForLua.getDirection, ToolsForLua, point, Point()))");
 }
 
 TEST_F(CustomModuleTest, NoDisguiseMakesOneThingPassForAnother) {

@@ -26,7 +26,7 @@ TEST_F(OwnershipTest, AnObjectThatNothingKeepsIsGoneAfterTheFrame) {
         assert(tolua.isnull(lost))
         raises("invalid 'self' in function 'getTag'", lost.getTag, lost)
         raises("invalid 'self' in function 'schedule'", lost.schedule, lost, "key", print, 1)
-        raises("the object is gone", scene.addChild, scene, lost)
+        raises("error in function 'addChild'.\n     argument #2 is 'Node'; 'Node' expected.", scene.addChild, scene, lost)
         raises("error in function 'setTexture'", Sprite.setTexture, lost, nil)
         raises("error in function 'addChild'", scene.addChild, scene, nil))");
 }

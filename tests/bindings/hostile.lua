@@ -219,8 +219,10 @@ function driveBattle()
     keepTimeRunning(pick{5, 30, 30})
     if #actions > 0 then
         local action = table.remove(actions, random(#actions))
-        action:skillActionStart()
-        action:skillActionFinish()
+        if not tolua.isnull(action) then
+            action:skillActionStart()
+            action:skillActionFinish()
+        end
     end
     for _, order in ipairs{{"readyReleaseSkill"}, {"resumeUpdateFight", true}, {"useSkill", random(5)}} do
         if tolua.isnull(layer) then return false end
