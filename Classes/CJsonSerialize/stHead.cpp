@@ -5,6 +5,7 @@
 #include "LuaCustom/LuaCppGlobal.h"
 #include "NetUtils/TextConvert.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ void stHead::SetPropertys() {
 
 void stHead::toBuffer(ByteBuffer& out) {
     const LuaCppGlobal& login = *LuaCppGlobal::getInstance();
-    // Unlike the player name, the account goes out in the script's own bytes.
-    setName(szAccount, login.getAccount());
+    // Unlike the player name, the account goes out in the script's own bytes: UTF-8, cut as the player name is.
+    setName(szAccount, engine::utf8Prefix(untilZero(login.getAccount()), kLongestName));
     setName(szPlayerName, gbkPrefix(UTF_TO_GB2312(login.getPlayerName()), kLongestName));
     dwOnlyID = login.getOnlyId();
     dwHashKey = static_cast<uint32_t>(login.getHashKey());

@@ -149,6 +149,11 @@ TEST_F(Channels, TheHeadCarriesTheLoginAndTheServersLatestKey) {
     EXPECT_THAT(game.text("json"), HasSubstr(R"("dwHashKey":4171510507)"));
     EXPECT_EQ(bytesOf("TIME"), command(0x0214) + names + i32(-123456789) + i32(5));
     EXPECT_EQ(log.count("123456789") + log.count("4171510507"), 0);
+
+    game.run("login:setAccount('a' .. ('关'):rep(16))");
+    std::string account = "a";
+    for (int i = 0; i < 15; ++i) account += "关";
+    EXPECT_EQ(bytesOf("TIME").substr(2, 48), text(account, 48)) << "47 bytes would end inside the sixteenth character";
 }
 
 TEST_F(Channels, PostOneRequestAtATimeInOrder) {
