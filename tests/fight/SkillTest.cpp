@@ -38,7 +38,7 @@ builder::Battle withSkills(std::vector<Effect> first, std::vector<Effect> second
 
 std::vector<int32_t> stateIDs(const CGeneralObj& unit) {
     std::vector<int32_t> ids;
-    for (const auto& [id, state] : unit.oMagicStateManage.mapActiveState) ids.push_back(id);
+    for (const stOtherMagicEffect& state : unit.oMagicStateManage.mapActiveState) ids.push_back(state.nEffectID);
     return ids;
 }
 

@@ -82,7 +82,7 @@ void CSupFightManager::ALLFillGeneralFightData(stFightDataMsg& frame, stReturnDa
 
 void CSupFightManager::FillGeneralFightData(stFightDataMsg& frame, CGeneralObj& unit) const {
     if (bRecordOn) frame.listTeam.push_back(teamRecordOf(unit));
-    for (auto& [id, state] : unit.oMagicStateManage.mapActiveState) {
+    for (stOtherMagicEffect& state : unit.oMagicStateManage.mapActiveState) {
         // A new state was shown when it was added.
         if (std::exchange(state.btFirstApply, 0) != 0) continue;
         unit.CheckAttributeDifferent({.nRecordKind = RecordKind::TroopChange, .pEffect = &state});

@@ -103,7 +103,7 @@ void CGeneralObj::RunChaoFeng(CGeneralObj& target) const {
 void CGeneralObj::handOverDebuffs(CGeneralObj& target) {
     bStateTransition = true;
     std::vector<stOtherMagicEffect> debuffs;  // Taken first: the target may be the unit itself.
-    for (const auto& [id, state] : oMagicStateManage.mapActiveState) {
+    for (const stOtherMagicEffect& state : oMagicStateManage.mapActiveState) {
         if (isDebuff(state)) debuffs.push_back(state);
     }
     for (stOtherMagicEffect& copy : debuffs) {
@@ -173,7 +173,7 @@ int32_t CGeneralObj::CheckGeneralnStrikeWeak(const CGeneralObj& target) {
 void CGeneralObj::CheckBackWater(int32_t oldTroops, int32_t newTroops) {
     if (slot(Slot::BackWater).nFixed == 0) return;
     const int32_t lost = wrapSub(oldTroops, newTroops);
-    for (const auto& [id, state] : oMagicStateManage.mapActiveState) {
+    for (const stOtherMagicEffect& state : oMagicStateManage.mapActiveState) {
         if (state.nFunID != EffectType::BackWater) continue;
         const int32_t fixed = CheckFixedFormulaValue(state, state.nStateLevel);
         const int32_t rating = CheckRatingFormulaValue(state, state.nStateLevel);

@@ -13,7 +13,7 @@ constexpr int32_t kMaxStackedCopies = 3;
 stOtherMagicEffect* settle(CMagicStateManage::StateMap& states, StateResult result, const stOtherMagicEffect& state) {
     if (result == StateResult::TakenBack) states.erase(state.nEffectID);
     if (result != StateResult::Applied || states.size() >= CMagicStateManage::kMaxStates) return nullptr;
-    return &states.insert_or_assign(state.nEffectID, state).first->second;
+    return states.insert_or_assign(state);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ int32_t CMagicStateManage::AddFightMagicEffectStates(CGeneralObj& releaser, cons
 }
 
 bool CMagicStateManage::chooseStateID(stOtherMagicEffect& state) const {
-    const stOtherMagicEffect* held = findRecord(mapActiveState, state.nEffectID);
+    const stOtherMagicEffect* held = mapActiveState.find(state.nEffectID);
     if (!held) return true;
     if (held->nStackable == 0) return false;
     for (int32_t copy = 1; copy <= kMaxStackedCopies; ++copy) {
@@ -57,17 +57,22 @@ void CMagicStateManage::CheckActivityDoStateRet(StateResult result, const stOthe
 
 bool CMagicStateManage::RunSkillStates(int32_t frame) {
     bool anyHandled = false;
-    for (auto next = mapActiveState.begin(); next != mapActiveState.end();) {
-        const auto entry = next++;
-        stOtherMagicEffect& state = entry->second;
-        if (state.btFirstApply) continue;
-        anyHandled = true;
-        if (state.nRemain < 1 || state.nRemain < state.nInterval) {
-            DoActivityState(nullptr, state, StateMode::Remove, state.nStateLevel);
-            mapActiveState.erase(entry);
-        } else if (!runState(state, frame)) {
-            return false;
+    // Which state comes next is fixed before this one is handled: a state that a handler adds in between waits for
+    // the next frame, as on the server.
+    for (stOtherMagicEffect* state = mapActiveState.firstFrom(INT32_MIN); state;) {
+        const int32_t id = state->nEffectID;
+        const stOtherMagicEffect* next = id == INT32_MAX ? nullptr : mapActiveState.firstFrom(id + 1);
+        const int32_t nextID = next ? next->nEffectID : 0;
+        if (!state->btFirstApply) {
+            anyHandled = true;
+            if (state->nRemain < 1 || state->nRemain < state->nInterval) {
+                DoActivityState(nullptr, *state, StateMode::Remove, state->nStateLevel);
+                mapActiveState.erase(id);
+            } else if (!runState(*state, frame)) {
+                return false;
+            }
         }
+        state = next ? mapActiveState.firstFrom(nextID) : nullptr;
     }
     return anyHandled;
 }
@@ -109,7 +114,7 @@ bool CMagicStateManage::DeductHarmActivity() const {
 }
 
 stOtherMagicEffect* CMagicStateManage::FindSkillBuffByID(int32_t id) {
-    return id == 0 ? nullptr : findRecord(mapActiveState, id);
+    return id == 0 ? nullptr : mapActiveState.find(id);
 }
 
 CGeneralObj* CMagicStateManage::FindUseSkillGeneral(int32_t id) const {
@@ -118,7 +123,7 @@ CGeneralObj* CMagicStateManage::FindUseSkillGeneral(int32_t id) const {
 
 StateResult CMagicStateManage::AddMagicPassvieEffectStates(const stOtherMagicEffect& effect) {
     stOtherMagicEffect state = effect;
-    if (stOtherMagicEffect* held = findRecord(mapPassiveState, state.nEffectID)) {
+    if (stOtherMagicEffect* held = mapPassiveState.find(state.nEffectID)) {
         const StateResult answer = DoPassvieState(*held, StateMode::Meet);
         if (answer == StateResult::Replace) *held = state;
         if (answer == StateResult::Replace || answer == StateResult::Nothing) return answer;

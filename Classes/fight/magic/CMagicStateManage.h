@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "fight/magic/StateHandlers.h"
+#include "fight/magic/StateStore.h"
 #include "fight/tables/SkillRecords.h"
 
 class CGeneralObj;
@@ -14,9 +14,9 @@ class CGeneralObj;
 /// that it sets off add others, so a stored state never moves; only its owner's turn removes it.
 class CMagicStateManage {
 public:
-    using StateMap = std::map<int32_t, stOtherMagicEffect>;
+    using StateMap = StateStore;
 
-    static constexpr size_t kMaxStates = 20;
+    static constexpr size_t kMaxStates = StateStore::kCapacity;
 
     explicit CMagicStateManage(CGeneralObj& owner) : general_(owner) {}
 
@@ -32,7 +32,7 @@ public:
 
     template <class Test>
     bool hasState(Test test) const {
-        for (const auto& [id, state] : mapActiveState) {
+        for (const stOtherMagicEffect& state : mapActiveState) {
             if (test(state)) return true;
         }
         return false;
@@ -41,7 +41,7 @@ public:
     /// Lets the chosen states run out: the owner's next turn removes them.
     template <class Test>
     void expireStates(Test test) {
-        for (auto& [id, state] : mapActiveState) {
+        for (stOtherMagicEffect& state : mapActiveState) {
             if (test(state)) state.nRemain = 0;
         }
     }
