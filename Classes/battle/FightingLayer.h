@@ -212,10 +212,11 @@ private:
     bool m_isRemoved = false;
     bool m_wantsSlowMotion = false;
     bool m_isSlowMotion = false;
-    bool m_isLoadingFrame = false;  ///< A frame is loaded and not yet shown.
-    bool m_isShowingFrame = false;
-    bool m_isLoadDeferred = false;  ///< The next frame was asked for while one was being shown.
-    bool m_isUseSkill = false;      ///< A skill order was accepted and its frame is not yet shown.
+    // Loading and showing the battle frames.
+    bool m_isLoadingFrame = false;   ///< A frame is loaded and not yet shown: it waits for the skill prompt.
+    bool m_isShowingFrame = false;   ///< A frame is being shown, and the scripts hear its events meanwhile.
+    bool m_isUseSkill = false;       ///< A skill order was accepted and its frame is not yet shown.
+    bool m_isSkillFrameDue = false;  ///< That order came while a frame was being shown: its frame follows that one.
     bool m_isSkillShow = false;
 
     engine::Ref<TroopRoster> m_roster;

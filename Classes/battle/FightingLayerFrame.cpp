@@ -59,12 +59,13 @@ void FightingLayer::showFrameData() {
     }
     if (m_isRemoved) return;
 
-    // A skill that a script ordered from one of this frame's events belongs to the next frame, which follows at once.
     m_isShowingFrame = false;
-    const bool loadsNext = std::exchange(m_isLoadDeferred, false);
-    m_isUseSkill = loadsNext;
+    // The frame of an accepted skill has been shown, unless the skill was ordered from one of this frame's events: its
+    // frame is the next one, which follows at once.
+    const bool isSkillFrameDue = std::exchange(m_isSkillFrameDue, false);
+    if (!isSkillFrameDue) m_isUseSkill = false;
     setFightingIsOver(findLastToFall());
-    if (loadsNext) loadFrameData();
+    if (isSkillFrameDue) loadFrameData();
 }
 
 void FightingLayer::showTeam(const BattleTeamInfo& team, Phalanx& troop) {

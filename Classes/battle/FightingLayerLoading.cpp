@@ -143,7 +143,7 @@ void FightingLayer::initArmy() {
     // The first frame's effects are left out: the troops are built with the strength that they have after it.
     m_fightingData.loadData();
     m_curFrame = m_fightingData.getBattleFrame();
-    m_isShowingFrame = true;
+    m_isShowingFrame = true;  // Until the first frame has been shown: a skill ordered meanwhile waits for its end.
     tell(&FightingListener::setTime, m_frameCount);
 
     std::vector<BattleTeamInfo> teams = m_curFrame.teams;

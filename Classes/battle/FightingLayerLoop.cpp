@@ -43,10 +43,6 @@ void FightingLayer::RunFight() {
 
 void FightingLayer::loadFrameData() {
     if (m_isLoadingFrame || m_isOver || m_isRemoved) return;
-    if (m_isShowingFrame) {
-        m_isLoadDeferred = true;
-        return;
-    }
     m_isLoadingFrame = true;
     m_fightingData.loadData();
     m_curFrame = m_fightingData.getBattleFrame();
@@ -84,7 +80,12 @@ void FightingLayer::useSkill(int32_t teamId) {
     const Ref<FightingLayer> keepAlive(this);
     for (Phalanx* troop : troops()) troop->setEffectShow(kBlankPicture);
     m_isUseSkill = true;
-    loadFrameData();
+    // Its frame comes at once, but not in the middle of the frame from whose events the order came.
+    if (m_isShowingFrame) {
+        m_isSkillFrameDue = true;
+    } else {
+        loadFrameData();
+    }
 }
 
 int32_t FightingLayer::allFighting() {

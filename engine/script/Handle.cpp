@@ -147,14 +147,15 @@ void Handle::release(lua_State* state, int index) {
     if (retains_ > 0) {
         --retains_;
     } else {
-        collected_ = false;
+        endsWithCollection_ = false;
     }
     settle(state, index);
 }
 
 void Handle::setCollected(lua_State* state, int index, bool collected) {
-    if (collected == collected_) return;
-    collected_ = collected;
+    if (collected == endsWithCollection_) return;
+    endsWithCollection_ = collected;
+    // The reference moves between the two kinds; one that ends with the collection is taken anew if there is none.
     if (!collected) {
         ++retains_;
     } else if (retains_ > 0) {
@@ -177,14 +178,17 @@ void Handle::finalize(lua_State* state, int index) {
 }
 
 void Handle::settle(lua_State* state, int index) {
-    const bool collectable = !object_ || (collected_ && retains_ == 0);
-    if (collectable) {
-        lua_pushnil(state);
-    } else {
+    // The handle lasts as long as its object, so that the fields on it do, except where its collection is the only end
+    // of the script's references: anchored, it would keep the object, and so itself, alive for ever.
+    const bool onlyCollectionEndsThem = endsWithCollection_ && retains_ == 0;
+    if (object_ && !onlyCollectionEndsThem) {
         lua_pushvalue(state, index);
+    } else {
+        lua_pushnil(state);
     }
     anchors.set(state, this);
-    held_ = retains_ > 0 || collected_ ? object() : nullptr;  // Last, because the object may die of it.
+    const bool scriptHolds = retains_ > 0 || endsWithCollection_;
+    held_ = scriptHolds ? object() : nullptr;  // Last, because the object may die of it.
 }
 
 }  // namespace engine

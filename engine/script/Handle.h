@@ -14,6 +14,11 @@ namespace engine {
 ///
 /// A reference-counted object has one handle, which does not keep it alive and which, with the fields that scripts
 /// store on it, lasts as long as the object. A script can give up only the references that it took through the handle.
+///
+/// The script's references to the object are of two kinds: those that it took with `retain` and gives back with
+/// `release`, and at most one that ends when the handle is collected (`new_local`, `tolua.takeownership`), which
+/// `release` gives back last. `tolua.releaseownership` turns that one into the first kind. `delete` and the end of
+/// the object give up all of them; the handle is gone from then on.
 class Handle {
 public:
     /// Makes `name` the script type of the objects that pass the test. Bases come before their derived classes.
@@ -59,7 +64,7 @@ private:
     WeakRef<Object> object_;
     Ref<Object> held_;  ///< Stands for all the references of the script.
     size_t retains_ = 0;
-    bool collected_ = false;
+    bool endsWithCollection_ = false;
     std::shared_ptr<void> value_;
     const std::type_info* type_ = nullptr;
 };
