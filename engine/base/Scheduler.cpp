@@ -116,17 +116,20 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(const Object* target) {
-    if (TargetEntries* siblings = entriesOf(target)) {
-        siblings->paused = true;
-        for (const auto& item : siblings->byKey) item.second->paused = true;
-    }
+    setPaused(target, true);
 }
 
 void Scheduler::resumeTarget(const Object* target) {
-    if (TargetEntries* siblings = entriesOf(target)) {
-        siblings->paused = false;
-        for (const auto& item : siblings->byKey) item.second->paused = false;
-    }
+    setPaused(target, false);
+}
+
+void Scheduler::setPaused(const Object* target, bool paused) {
+    TargetEntries* siblings = entriesOf(target);
+    // Each of the target's callbacks is as paused as the target, so only a change needs them all; a node outside the
+    // scene pauses itself on every timer that it adds.
+    if (!siblings || siblings->paused == paused) return;
+    siblings->paused = paused;
+    for (const auto& item : siblings->byKey) item.second->paused = paused;
 }
 
 void Scheduler::setTimeScale(float scale) {

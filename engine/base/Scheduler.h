@@ -87,6 +87,7 @@ private:
     /// Cancels the entry and takes it out of its target's keys.
     void forget(Entry& entry);
     void forgetTarget(const Object* target);
+    void setPaused(const Object* target, bool paused);
     void admitNewEntries();
     void dropDeadEntries();
     void advance(Entry& entry, float seconds);

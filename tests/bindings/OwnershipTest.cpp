@@ -126,15 +126,16 @@ TEST_F(OwnershipTest, TimersAndActionsCallScriptsUntilTheirNodeGoes) {
 }
 
 TEST_F(OwnershipTest, ANodeKeepsTensOfThousandsOfTimersInTheirOrderAtLittleCost) {
-    // Each tick the odd keys fire in the order they were scheduled; from inside the first, every key is scheduled
-    // anew, in reverse, and the multiples of three are then taken away again.
+    // The timers are added before the node is in the scene, where each of them starts paused. In the first tick the
+    // odd keys fire in the order they were scheduled; from inside it every key is scheduled anew, in reverse, and the
+    // multiples of three are then taken away again.
     const auto started = std::chrono::steady_clock::now();
     run(R"(
         node, count, fired = Node:create(), 40000, {}
-        scene:addChild(node)
         local function note(mark) return function() fired[#fired + 1] = mark end end
         for i = 1, count do node:scheduleOnce('t' .. i, note(i), 0) end
         for i = 2, count, 2 do node:unschedule('t' .. i) end
+        scene:addChild(node)
         node:scheduleOnce('again', function()
             for i = count, 1, -1 do node:schedule('t' .. i, note(-i), 0) end
             for i = 3, count, 3 do node:unschedule('t' .. i) end
