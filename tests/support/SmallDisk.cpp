@@ -15,7 +15,7 @@
 namespace support {
 namespace {
 
-/// What the helper reports: 0 when the disk is mounted, else the step that failed and its errno.
+/// What the keeper reports: 0 when the disk is mounted, else the step that failed and its errno.
 struct Report {
     int step = 0;
     int error = 0;
@@ -29,7 +29,7 @@ bool writeWhole(const char* path, const std::string& text) {
 }
 
 /// Runs in the forked child, which has one thread, so only system calls that are safe there.
-[[noreturn]] void runHelper(const std::string& mountPoint, const std::string& options, const std::string& uidMap,
+[[noreturn]] void runKeeper(const std::string& mountPoint, const std::string& options, const std::string& uidMap,
                             const std::string& gidMap, int ready, int quit) {
     Report report;
     const auto step = [&](int number, bool done) {
@@ -66,11 +66,11 @@ SmallDisk::SmallDisk(size_t bytes) {
         whyNot_ = "no pipe";
         return;
     }
-    helper_ = fork();
-    if (helper_ == 0) {
+    keeper_ = fork();
+    if (keeper_ == 0) {
         close(ready[0]);
         close(quit[1]);
-        runHelper(mountPoint_, options, uidMap, gidMap, ready[1], quit[0]);
+        runKeeper(mountPoint_, options, uidMap, gidMap, ready[1], quit[0]);
     }
     const int forkError = errno;
     close(ready[1]);
@@ -78,7 +78,7 @@ SmallDisk::SmallDisk(size_t bytes) {
     quit_ = quit[1];
 
     Report report{0, forkError};
-    const bool heard = helper_ > 0 && read(ready[0], &report, sizeof report) == sizeof report;
+    const bool heard = keeper_ > 0 && read(ready[0], &report, sizeof report) == sizeof report;
     close(ready[0]);
     static const char* const kSteps[] = {"",
                                          "a user and mount namespace",
@@ -88,18 +88,18 @@ SmallDisk::SmallDisk(size_t bytes) {
                                          "private mounts",
                                          "the tmpfs mount"};
     if (!heard) {
-        whyNot_ = std::string("cannot start the helper: ") + std::strerror(report.error);
+        whyNot_ = std::string("cannot start the process that holds it: ") + std::strerror(report.error);
     } else if (report.step != 0) {
         whyNot_ =
             std::string("cannot make a small disk, at ") + kSteps[report.step] + ": " + std::strerror(report.error);
     } else {
-        folder_ = "/proc/" + std::to_string(helper_) + "/root" + mountPoint_ + "/";
+        folder_ = "/proc/" + std::to_string(keeper_) + "/root" + mountPoint_ + "/";
     }
 }
 
 SmallDisk::~SmallDisk() {
     if (quit_ >= 0) close(quit_);
-    if (helper_ > 0) waitpid(helper_, nullptr, 0);
+    if (keeper_ > 0) waitpid(keeper_, nullptr, 0);
     if (!mountPoint_.empty()) rmdir(mountPoint_.c_str());
 }
 

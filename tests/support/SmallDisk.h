@@ -9,8 +9,8 @@ namespace support {
 
 /// A file system of a few kilobytes that fills up, for what must hold when a phone's storage is full.
 ///
-/// It is a tmpfs mounted in the mount namespace of a helper process, so it needs no privilege and nothing else on the
-/// machine sees it; the test reaches it through that process. It goes with the helper.
+/// It is a tmpfs mounted in the mount namespace of a process of its own, so it needs no privilege and nothing else on
+/// the machine sees it; the test reaches it through that process. It goes when that process ends, with this object.
 class SmallDisk {
 public:
     explicit SmallDisk(size_t bytes);
@@ -30,8 +30,8 @@ private:
     std::string mountPoint_;
     std::string folder_;
     std::string whyNot_;
-    pid_t helper_ = -1;
-    int quit_ = -1;  ///< Closing it ends the helper.
+    pid_t keeper_ = -1;
+    int quit_ = -1;  ///< Closing it ends the process that holds the disk.
 };
 
 }  // namespace support
