@@ -65,9 +65,10 @@ function(warcore_add_subfolders)
     endforeach()
 endfunction()
 
-# warcore_optimise_across_files(target...): a server spends its checks in the battle simulation, whose rules are many
-# small functions in many files. Optimising them together at link time makes it faster; the sanitizer builds skip it.
-function(warcore_optimise_across_files)
+# warcore_optimise_for_speed(target...): a server spends its checks in the battle simulation, whose rules are many
+# small functions in many files. Optimising them together at link time, and at the highest level, makes it faster;
+# the sanitizer builds skip it.
+function(warcore_optimise_for_speed)
     if(WARCORE_SANITIZE)
         return()
     endif()
@@ -76,4 +77,7 @@ function(warcore_optimise_across_files)
     if(supported)
         set_property(TARGET ${ARGN} PROPERTY INTERPROCEDURAL_OPTIMIZATION ON)
     endif()
+    foreach(target IN LISTS ARGN)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O3>)
+    endforeach()
 endfunction()
