@@ -52,6 +52,9 @@ void CSupFightManager::FightStartFactionInit(stOutFightDataToGS& output) const {
 
 /// A dead troop is written one last time and leaves the battle; a dead building stays in every frame.
 void CSupFightManager::ALLFillGeneralFightData(stFightDataMsg& frame, stReturnData& results, bool withState) {
+    // What passive skills of the fallen left on the living ends here, in one pass before any unit is written, rather
+    // than as each fallen unit is written. The text comes out the same: ending a state only sets its frames left to 0,
+    // which the next turn acts on, and a passive state's record shows no frames left whatever they are.
     for (const int side : kSidesInSearchOrder) {
         for (CGeneralObj* unit : generals(side)) {
             if (!unit->IsDied()) unit->CheckReleaserDieDeletedBuff();

@@ -348,7 +348,7 @@ private:
     static void PointPixelLengthSkewing(int32_t& length, int32_t cellStep, int32_t toNext);
     int32_t walkLeg(Points here, Points next, int32_t distance);
     bool CheckCanAttackInMoveing(Points point, int32_t reach);
-    const CGeneralObj* meetEnemyAt(Points point, int32_t reach);
+    const CGeneralObj* meetEnemyAt(Points point, int32_t reach) const;
     bool GeneralWalkPriority(Points destination, const CGeneralObj* followed);
     bool CheckWalkPriority(const CGeneralObj& other) const;
 
@@ -358,6 +358,7 @@ private:
     // GeneralTargeting.cpp
     bool sees(const CGeneralObj& other) const { return mapViewGenerals.contains(other.index_); }
     bool isInView(const CGeneralObj& other) const;
+    bool heeds(const CGeneralObj& other) const;
     bool canCallForHelp() const { return btSide == kEnemySide && (CheckMonsterIsGate() || CheckIsMainCity()); }
     int32_t followRange() const;
     bool planShortPathTo(Points goal);

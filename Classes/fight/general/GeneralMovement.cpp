@@ -143,10 +143,13 @@ bool CGeneralObj::CheckCanAttackInMoveing(Points point, int32_t reach) {
     const CGeneralObj* followed = nullptr;
     if (!CheckIsHelpDefense() && !isFallingBack()) {
         if (const CGeneralObj* enemy = meetEnemyAt(point, reach)) {
+            // A pursuer that meets the gate in view turns on the gate; the decision tree reads this.
+            if (CheckIsFollowUp() && enemy->nGeneralID == nViewGateID) nGateTargetID = enemy->nGeneralID;
             nMeetEnemyID = enemy->nGeneralID;
             FightFormationOperater(point, *enemy);
             return false;
         }
+        // The server passes the followed unit on to the giving way, alive or not.
         followed = otherSide().find(nFollowUpID);
     }
 
@@ -157,8 +160,9 @@ bool CGeneralObj::CheckCanAttackInMoveing(Points point, int32_t reach) {
     return true;
 }
 
-/// The enemy that the unit would stop for at a point. One that follows someone heeds only that one and a gate.
-const CGeneralObj* CGeneralObj::meetEnemyAt(Points point, int32_t reach) {
+/// The enemy that the unit would stop for at a point, given its reach: the first living one in reach, in ascending id.
+/// One that follows someone heeds only the gate in view, and then the one that it follows.
+const CGeneralObj* CGeneralObj::meetEnemyAt(Points point, int32_t reach) const {
     if (!CheckIsFollowUp()) {
         return otherSide().findIf([&](const CGeneralObj& enemy) {
             return !enemy.IsDied() &&
@@ -166,11 +170,9 @@ const CGeneralObj* CGeneralObj::meetEnemyAt(Points point, int32_t reach) {
         });
     }
     if (const CGeneralObj* gate = findLivingEnemy(nViewGateID)) {
-        reach = CheckAttackMonsterGateLength(*gate);  // The server goes on with this reach for the followed unit too.
-        if (CheckDistanceRealityGeneral(point, gate->stPos, reach)) {
-            nGateTargetID = gate->nGeneralID;
-            return gate;
-        }
+        // The server keeps the reach against the gate for the followed unit too, even a troop.
+        reach = CheckAttackMonsterGateLength(*gate);
+        if (CheckDistanceRealityGeneral(point, gate->stPos, reach)) return gate;
     }
     const CGeneralObj* followed = findLivingEnemy(nFollowUpID);
     return followed && CheckDistanceRealityGeneral(point, followed->stPos, reach) ? followed : nullptr;

@@ -18,24 +18,31 @@ bool CGeneralObj::isInView(const CGeneralObj& other) const {
     return other.nGeneralID != nGeneralID && !other.IsDied() && isWithin(other, stCurAttr.nViewRange);
 }
 
-/// A building looks only in order to call for help, so of its own side it heeds only the strongholds, which may go
-/// over.
+/// Whom a unit takes note of. A building looks only to call for help, which asks for enemies in view. Of its own side
+/// it still notes the strongholds: one may go over to the enemy later in the frame, and then counts as an enemy.
+bool CGeneralObj::heeds(const CGeneralObj& other) const {
+    return !bFixed || other.btSide != btSide || other.CheckMonsterIsStronghold();
+}
+
+/// Rebuilds the view: the living units of either side within view range, but the unit itself. The last enemy gate
+/// seen becomes the gate in view. A follower that lost sight of its quarry plans anew.
 void CGeneralObj::SearchGeneralViewRange() {
     if (IsDied() || (bFixed && !canCallForHelp())) return;
     mapViewGenerals.reset(battle_.unitCount());
     nViewGateID = 0;
 
     bool seesFollowed = false;
+    const GeneralRoster& enemySide = battle_.generals(kEnemySide);
+    // Side 1 is looked at first. When many buildings make the ids of the two sides clash, the server's view keeps the
+    // first unit under an id, so a unit of side 0 is left out whenever the unit of side 1 under its id is in view,
+    // even one that a building does not note.
     for (const int side : kSidesInSearchOrder) {
-        const bool strongholdsOnly = bFixed && side == btSide;
         battle_.generals(side).forEachNear(stPos, stCurAttr.nViewRange, [&](const CGeneralObj& other) {
-            if ((strongholdsOnly && !other.CheckMonsterIsStronghold()) || !isInView(other)) return;
-            const int32_t id = other.nGeneralID;
-            if (id == nFollowUpID) seesFollowed = true;
-            if (side != btSide && other.CheckMonsterIsGate()) nViewGateID = std::max(nViewGateID, id);
-
-            // With many buildings the ids of the two sides overlap, and the view holds one unit per id.
-            const CGeneralObj* namesake = side == kPlayerSide ? battle_.generals(kEnemySide).find(id) : nullptr;
+            if (!heeds(other) || !isInView(other)) return;
+            if (other.nGeneralID == nFollowUpID) seesFollowed = true;
+            // Visits go by ascending id within a side, so the last gate seen is the one with the highest id.
+            if (side != btSide && other.CheckMonsterIsGate()) nViewGateID = std::max(nViewGateID, other.nGeneralID);
+            const CGeneralObj* namesake = side == kPlayerSide ? enemySide.find(other.nGeneralID) : nullptr;
             if (!namesake || !isInView(*namesake)) mapViewGenerals.insert(other.index_);
         });
     }

@@ -64,17 +64,20 @@ const NodePoints* CAStar::FindPath(Points start, Points target, const CSupFightM
     bAvoidOccupied = occupied == Occupied::Avoid;
     UpdateNode(mapNodes[map.GetMapIndex(start)], start, nullptr, 0);
 
-    while (openBegin_ < vecOpen.size()) {
+    while (!openList().empty()) {
         NodePoints& node = GetFirst();
         node.bInOpen = false;
         node.bInClose = true;
-        ++openBegin_;  // The front entry goes, whichever node won.
+        // The server's search drops the front entry of its list here, whichever node won. With two entries these can
+        // differ: the dropped one stays marked open and is never expanded. Paths must match, so this does the same.
+        ++openBegin_;
         if (node.stCell == target) return &node;
         visitNeighbours(node);
     }
     return nullptr;
 }
 
+/// Only the nodes of the last search were touched, and `vecOpen` still lists them all.
 void CAStar::reset(const CSupFightMap& map) {
     for (NodePoints* node : vecOpen) node->bInOpen = node->bInClose = false;
     vecOpen.clear();
@@ -115,13 +118,13 @@ inline void CAStar::UpdateNode(NodePoints& node, Points cell, const NodePoints* 
 
 void CAStar::AddOpenVet(NodePoints& node) {
     vecOpen.push_back(&node);
-    const std::span open = std::span(vecOpen).subspan(openBegin_);
+    const std::span open = openList();
     // Here the parent of entry i is i / 2, although GetFirst takes its children to be 2i + 1 and 2i + 2.
     for (size_t i = open.size() - 1; open[i / 2]->nValueF > node.nValueF; i /= 2) std::swap(open[i / 2], open[i]);
 }
 
 NodePoints& CAStar::GetFirst() {
-    const std::span open = std::span(vecOpen).subspan(openBegin_);
+    const std::span open = openList();
     if (open.size() == 2) return open[0]->nValueF < open[1]->nValueF ? *open[0] : *open[1];
 
     // A last child without a sibling is never compared.

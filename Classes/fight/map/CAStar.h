@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "fight/base/FightTypes.h"
@@ -53,8 +54,13 @@ private:
     void AddOpenVet(NodePoints& node);
     NodePoints& GetFirst();
 
+    /// The open list: the entries of `vecOpen` from `openBegin_` on.
+    std::span<NodePoints*> openList() { return std::span(vecOpen).subspan(openBegin_); }
+
     std::vector<NodePoints> mapNodes;  ///< By map index.
-    std::vector<NodePoints*> vecOpen;  ///< Every node of this search; the open list begins at `openBegin_`.
+    /// Every node that this search has made, in the order made. The entries before `openBegin_` have left the open
+    /// list, so the list of nodes to reset for the next search costs nothing to keep.
+    std::vector<NodePoints*> vecOpen;
     size_t openBegin_ = 0;
     const CSupFightMap* pFightMap = nullptr;
     bool bAvoidOccupied = false;
