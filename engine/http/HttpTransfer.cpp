@@ -20,6 +20,15 @@ int allowFirstAttempt(void* attempts, char* /*peer*/, char* /*local*/, int /*pee
     return ++*static_cast<int*>(attempts) == 1 ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
 }
 
+/// libcurl takes a reply whose connection closes inside its head for a whole reply with an empty body, so the end of
+/// the head is watched here. A head starts at each status line, interim replies' too.
+size_t watchHead(char* line, size_t /*one*/, size_t count, void* headEnded) {
+    const std::string_view text(line, count);
+    if (text.starts_with("HTTP/")) *static_cast<bool*>(headEnded) = false;
+    if (text == "\r\n" || text == "\n") *static_cast<bool*>(headEnded) = true;
+    return count;
+}
+
 bool isSuccessStatus(long status) {
     return status >= 200 && status <= 299;
 }
@@ -51,7 +60,8 @@ bool HttpTransfer::configure() {
     return set(CURLOPT_PROTOCOLS_STR, "http,https") && set(CURLOPT_SSL_VERIFYPEER, 1L) &&
            set(CURLOPT_SSL_VERIFYHOST, kMatchHostName) && set(CURLOPT_NOSIGNAL, 1L) &&
            set(CURLOPT_WRITEFUNCTION, passBody) && set(CURLOPT_WRITEDATA, &sink_) &&
-           set(CURLOPT_XFERINFOFUNCTION, passProgress) && set(CURLOPT_XFERINFODATA, &progress_);
+           set(CURLOPT_XFERINFOFUNCTION, passProgress) && set(CURLOPT_XFERINFODATA, &progress_) &&
+           set(CURLOPT_HEADERFUNCTION, watchHead) && set(CURLOPT_HEADERDATA, &headEnded_);
 }
 
 void HttpTransfer::setUrl(const std::string& url) {
@@ -88,6 +98,7 @@ HttpOutcome HttpTransfer::perform() {
 
 HttpOutcome HttpTransfer::outcome(int resultCode) const {
     if (postAttempts_ > 1) resultCode = CURLE_GOT_NOTHING;
+    if (resultCode == CURLE_OK && !headEnded_) resultCode = CURLE_PARTIAL_FILE;
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
 

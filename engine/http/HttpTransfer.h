@@ -13,7 +13,7 @@ namespace engine {
 
 /// How an exchange ended.
 struct HttpOutcome {
-    /// The whole reply arrived, with a 2xx status.
+    /// The whole reply arrived, head and body, with a 2xx status.
     bool succeeded = false;
     /// 0 when no server answered.
     int status = 0;
@@ -64,6 +64,7 @@ private:
     curl_slist* postHeaders_ = nullptr;
     std::string postBody_;
     int postAttempts_ = 0;  ///< Of the current exchange.
+    bool headEnded_ = false;  ///< Of the latest reply.
     BodySink sink_;
     ProgressListener progress_;
 };
