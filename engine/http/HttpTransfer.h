@@ -63,7 +63,7 @@ private:
     void* handle_;
     curl_slist* postHeaders_ = nullptr;
     std::string postBody_;
-    int postAttempts_ = 0;  ///< Of the current exchange.
+    int postAttempts_ = 0;    ///< Of the current exchange.
     bool headEnded_ = false;  ///< Of the latest reply.
     BodySink sink_;
     ProgressListener progress_;

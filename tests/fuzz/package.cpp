@@ -13,8 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kDraftName = ".package.zip.part";
-
 std::string archiveOf(std::string_view list) {
     std::vector<sample::ZipEntry> entries;
     for (const std::string& entry : fuzz::split(list, fuzz::kPartEnd)) {
@@ -31,16 +29,15 @@ void fuzz::run(std::string_view input) {
     const std::string folder = sandbox.data() + "update/";
     fs::create_directory(folder);
     sandbox.write("package.zip", input.starts_with("PK") ? input : archiveOf(input));
+    const std::string package = sandbox.resources() + "package.zip";
 
-    unpackPackage(sandbox.resources() + "package.zip", folder);
+    unpackPackage(package, folder);
 
     require(std::distance(fs::directory_iterator(sandbox.data()), {}) == 1, "nothing is written outside the folder");
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         require(!entry.is_symlink(), "no link is made");
     }
-    // An entry may itself bear the draft's name.
-    const bool namesDraft = input.find(kDraftName) != std::string_view::npos;
-    require(namesDraft || !fs::exists(folder + kDraftName), "no draft is left");
+    require(!fs::exists(draftPathFor(package)) && !fs::exists(replacedPathFor(package)), "nothing is left beside it");
 }
 
 std::vector<std::string> fuzz::seeds() {

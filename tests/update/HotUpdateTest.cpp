@@ -12,6 +12,7 @@
 #include "support/Game.h"
 #include "support/HostProcess.h"
 #include "support/LoopbackServer.h"
+#include "update/RawServer.h"
 #include "update/SelfSignedServer.h"
 #include "update/Tampered.h"
 
@@ -25,7 +26,7 @@ using support::LoopbackServer;
 /// `check` starts a channel. Outcomes collect in `outcomes`, and the number of the check whose function heard each
 /// report in `via`; the global `hook`, if any, runs inside every report.
 constexpr const char* kScript = R"(
-    outcomes, progress, via, checks = {}, {}, {}, 0
+    outcomes, progress, via, checks, hook = {}, {}, {}, 0, nil
     function check(url, operation)
         checks = checks + 1
         local number = checks
@@ -41,6 +42,47 @@ constexpr const char* kScript = R"(
             function(...) report(outcomes, select('#', ...) == 0 and 'success' or 'success with values', 'success') end)
     end
 )";
+
+/// Little-endian, as ZIP archives hold their numbers.
+template <typename Number>
+std::string bytesOf(Number value) {
+    std::string bytes;
+    for (size_t index = 0; index < sizeof value; ++index) bytes += static_cast<char>(value >> (8 * index) & 0xFF);
+    return bytes;
+}
+
+/// An archive of empty folders, ended as the common zip tool ends one of more entries than 16 bits can count: with the
+/// count 0xFFFF, and the true count in a 64-bit end record. minizip writes no such record.
+std::string zip64OfFolders(const std::vector<std::string>& names) {
+    constexpr uint16_t kVersion = 45;
+    constexpr uint16_t kFirstOf1980 = 0x21;
+    constexpr uint32_t kFolderAttribute = 0x10;
+    const auto common = [&](const std::string& name) {
+        return bytesOf(kVersion) + bytesOf(uint16_t{0}) + bytesOf(uint16_t{0}) + bytesOf(uint16_t{0}) +
+               bytesOf(kFirstOf1980) + std::string(12, '\0') + bytesOf(static_cast<uint16_t>(name.size())) +
+               bytesOf(uint16_t{0});
+    };
+    std::string entries;
+    std::string directory;
+    for (const std::string& name : names) {
+        const auto offset = static_cast<uint32_t>(entries.size());
+        entries += std::string("PK\3\4", 4) + common(name) + name;
+        directory += std::string("PK\1\2", 4) + bytesOf(kVersion) + common(name) + std::string(6, '\0') +
+                     bytesOf(kFolderAttribute) + bytesOf(offset) + name;
+    }
+    const uint64_t count = names.size();
+    constexpr uint64_t kRecordSize = 44;
+    const std::string record = std::string("PK\6\6", 4) + bytesOf(kRecordSize) + bytesOf(kVersion) + bytesOf(kVersion) +
+                               std::string(8, '\0') + bytesOf(count) + bytesOf(count) +
+                               bytesOf(uint64_t{directory.size()}) + bytesOf(uint64_t{entries.size()});
+    const uint64_t recordOffset = entries.size() + directory.size();
+    const std::string locator =
+        std::string("PK\6\7", 4) + bytesOf(uint32_t{0}) + bytesOf(recordOffset) + bytesOf(uint32_t{1});
+    const std::string end = std::string("PK\5\6", 4) + std::string(4, '\0') + bytesOf(uint16_t{0xFFFF}) +
+                            bytesOf(uint16_t{0xFFFF}) + bytesOf(static_cast<uint32_t>(directory.size())) +
+                            bytesOf(static_cast<uint32_t>(entries.size())) + bytesOf(uint16_t{0});
+    return entries + directory + record + locator + end;
+}
 
 std::string packageOf(const std::string& version) {
     return zip({{"game/"}, {"game/rules.lua", "return 'rules " + version + "'", false}});
@@ -92,6 +134,16 @@ protected:
         return outcome();
     }
     void release() { game.run("CustomAssetsManager:getInstance():release()"); }
+    /// Starts the game in a process of its own, which checks once and prints the outcome and the rules it then finds.
+    std::string launch(const std::string& url) {
+        const std::string script = R"(
+            function hook(kind)
+                if kind == 'progress' then return end
+                print(outcomes[1], (require 'game.rules'))
+                os.exit(0)
+            end)";
+        return support::runHeadless(game, kScript + script + " check('" + url + "')", "").out;
+    }
 
     std::string rules() {
         game.run("package.loaded['game.rules'] = nil");
@@ -107,6 +159,9 @@ protected:
     support::LogCapture log;
     LoopbackServer server;
     const std::string storage = game.data() + "DownloadSrc/";
+    /// The downloader's own files, the script channel's package first.
+    const std::string downloads = game.data() + "DownloadSrc.download/";
+    const std::string packageFile = downloads + "package-l_version.zip";
 };
 
 TEST_F(HotUpdate, BothChannelsInstallAtOnce) {
@@ -126,7 +181,8 @@ TEST_F(HotUpdate, BothChannelsInstallAtOnce) {
     EXPECT_EQ(installed(), "1.0.3");
     EXPECT_EQ(setting("current-version-codes_version"), "r7");
     EXPECT_EQ(setting("downloaded-version-codel_version"), "");
-    EXPECT_EQ(std::distance(fs::directory_iterator(storage), {}), 1) << "the packages are removed";
+    EXPECT_EQ(std::distance(fs::directory_iterator(storage), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(downloads), {}), 0) << "the packages are removed";
     game.run(R"(
         assert(progress[1].percent == 0 and progress[#progress].percent == 100)
         for _, event in ipairs(progress) do assert(event.size == 99 and event.percent >= 0 and event.percent <= 100) end
@@ -168,15 +224,6 @@ TEST_F(HotUpdate, ThePackageComesOverTheConnectionOfTheCheck) {
 
 TEST_F(HotUpdate, ARestartFindsNothingNewAndUsesWhatIsInstalled) {
     publish("2");
-    const auto launch = [&](const std::string& url) {
-        const std::string script = R"(
-            function hook(kind)
-                if kind == 'progress' then return end
-                print(outcomes[1], (require 'game.rules'))
-                os.exit(0)
-            end)";
-        return support::runHeadless(game, kScript + script + " check('" + url + "')", "").out;
-    };
     EXPECT_EQ(launch(server.url()), "success\trules 2\n");
     EXPECT_EQ(launch(server.url()), "code 2\trules 2\n");
     EXPECT_EQ(launch(LoopbackServer::refusingUrl()), "code 1\trules 2\n");
@@ -244,27 +291,42 @@ TEST_F(HotUpdate, AFullDiskFailsTheDownloadOrTheUnpackingAndASoundPackageIsReuse
     EXPECT_EQ(engine::readFileAt(storage + "large"), large);
 }
 
-TEST_F(HotUpdate, ARecordedPackageThatIsGoneIsFetchedAgain) {
+TEST_F(HotUpdate, ARecordedPackageThatIsGoneIsFetchedAgainWithoutAnError) {
     engine::UserSettings::getInstance()->setString("downloaded-version-codel_version", "1");
     publish("1");
     EXPECT_EQ(check(), "success");
+    EXPECT_EQ(log.count("the downloaded package " + packageFile + " does not open, downloading it again"), 1);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(HotUpdate, ANewVersionLeavesTheRecordedDownloadAloneUntilItsPackageIsWhole) {
+    engine::UserSettings::getInstance()->setString("downloaded-version-codel_version", "1");
+    auto gate = publishSlowly("2");
+    start(server.url());
+    ASSERT_TRUE(game.stepUntil([&] { return requestsFor("/2.zip") == 1; }));
+    game.step(3);
+    EXPECT_EQ(setting("downloaded-version-codel_version"), "1");
+    gate.set_value();
+    EXPECT_EQ(outcome(), "success");
+    EXPECT_EQ(setting("downloaded-version-codel_version"), "");
 }
 
 TEST_F(HotUpdate, FindingNothingNewRemovesWhatAKilledRunHasLeft) {
     publish("1");
     ASSERT_EQ(check(), "success");
-    const std::string package = storage + "package-l_version.zip";
-    ASSERT_TRUE(engine::writeFileAtomically(package, packageOf("1")));
-    ASSERT_TRUE(engine::writeFileAtomically(draftPathFor(package, storage), "half"));
+    ASSERT_TRUE(engine::writeFileAtomically(packageFile, packageOf("1")));
+    ASSERT_TRUE(engine::writeFileAtomically(draftPathFor(packageFile), "half"));
+    fs::create_directories(replacedPathFor(packageFile) + "/old");
     EXPECT_EQ(check(), "code 2");
     EXPECT_EQ(std::distance(fs::directory_iterator(storage), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(downloads), {}), 0);
     EXPECT_EQ(rules(), "rules 1");
 }
 
 TEST_F(HotUpdate, AnEmptyVersionNeverInstallsALeftoverPackage) {
     publish("1");
     ASSERT_EQ(check(), "success");
-    ASSERT_TRUE(engine::writeFileAtomically(storage + "package-l_version.zip", packageOf("leftover")));
+    ASSERT_TRUE(engine::writeFileAtomically(packageFile, packageOf("leftover")));
     server.serve("/l_version.txt", "");
     EXPECT_EQ(check(), "code 3");
     EXPECT_EQ(installed(), "1");
@@ -337,6 +399,169 @@ TEST_F(HotUpdate, AScriptMayExitWhileAWorkerRuns) {
     const auto result = support::runHeadless(game, kScript + script, "");
     EXPECT_EQ(result.status, 7);
     EXPECT_EQ(result.err, "");
+}
+
+TEST_F(HotUpdate, APackageOfMoreEntriesThan16BitsCountInstalls) {
+    // One name again and again spares the disk 65,535 folders; only the last entry tells whether it was read.
+    std::vector<std::string> folders(0xFFFF, "again/");
+    folders.emplace_back("last/");
+    publish("many", zip64OfFolders(folders));
+    EXPECT_EQ(check(), "success");
+    EXPECT_TRUE(fs::is_directory(storage + "again"));
+    EXPECT_TRUE(fs::is_directory(storage + "last"));
+}
+
+TEST_F(HotUpdate, APackageOfTheZipToolWith64BitRecordsInstalls) {
+    const auto made =
+        support::runCommand(game, "cd '" + game.resources() + "' && mkdir -p tool/game && cd tool &&" +
+                                      "printf \"return 'rules tool'\" >game/rules.lua && " +
+                                      "printf 'x%.0s' $(seq 1000) >game/long.txt && zip -q -r -fz - game");
+    if (made.status != 0) GTEST_SKIP() << "the zip tool did not run: " << made.err;
+    publish("tool", made.out);
+    EXPECT_EQ(check(), "success");
+    EXPECT_EQ(rules(), "rules tool");
+    EXPECT_EQ(engine::readFileAt(storage + "game/long.txt"), std::string(1000, 'x'));
+
+    publish("tampered", support::tampered(made.out, "rules tool", "rules fool"));
+    EXPECT_EQ(check(), "code 3") << "the checksums of such a package are read too";
+}
+
+TEST_F(HotUpdate, EachVersionGivesTheStorageItsOwnShape) {
+    // Version 2 turns a file into a folder and a folder into a file, and version 3 turns them back.
+    const auto version = [](int number, bool mapIsAFile) {
+        const std::string name = std::to_string(number);
+        std::vector<sample::ZipEntry> entries{{"game/"}, {"game/rules.lua", "return 'rules " + name + "'"}};
+        if (mapIsAFile) {
+            entries.insert(entries.end(), {{"game/map", "map " + name}, {"game/units/"}, {"game/units/a", "a"}});
+        } else {
+            entries.insert(entries.end(), {{"game/map/"}, {"game/map/b", "b"}, {"game/units", "units " + name}});
+        }
+        return zip(entries);
+    };
+    publish("1", version(1, true));
+    ASSERT_EQ(check(), "success");
+
+    // Links that lead out of the storage folder give way as themselves; what they lead to stays as it was.
+    const std::string outside = game.data() + "outside/";
+    fs::create_directories(outside + "folder");
+    ASSERT_TRUE(engine::writeFileAtomically(outside + "file", "kept"));
+    fs::remove(storage + "game/map");
+    fs::create_symlink(outside + "file", storage + "game/map");
+    fs::remove_all(storage + "game/units");
+    fs::create_directory_symlink(outside + "folder", storage + "game/units");
+
+    publish("2", version(2, false));
+    EXPECT_EQ(check(), "success");
+    EXPECT_EQ(rules(), "rules 2");
+    EXPECT_EQ(fs::symlink_status(storage + "game/map").type(), fs::file_type::directory);
+    EXPECT_EQ(engine::readFileAt(storage + "game/map/b"), "b");
+    EXPECT_EQ(fs::symlink_status(storage + "game/units").type(), fs::file_type::regular);
+    EXPECT_EQ(engine::readFileAt(storage + "game/units"), "units 2");
+    EXPECT_EQ(engine::readFileAt(outside + "file"), "kept");
+    EXPECT_TRUE(fs::is_empty(outside + "folder"));
+
+    publish("3", version(3, true));
+    EXPECT_EQ(check(), "success");
+    EXPECT_EQ(rules(), "rules 3");
+    EXPECT_EQ(engine::readFileAt(storage + "game/map"), "map 3");
+    EXPECT_EQ(engine::readFileAt(storage + "game/units/a"), "a");
+    EXPECT_TRUE(fs::is_empty(downloads));
+}
+
+TEST_F(HotUpdate, EntriesMayBearTheNamesOfTheDownloadersFiles) {
+    const std::string names[] = {"package-l_version.zip", "package-l_version.zip.part",
+                                 "package-l_version.zip.replaced", ".package-l_version.zip.part"};
+    std::vector<sample::ZipEntry> entries;
+    for (const std::string& name : names) entries.push_back({name, "entry " + name});
+    publish("1", zip(entries));
+    EXPECT_EQ(check(), "success");
+    EXPECT_EQ(check(), "code 2");
+    for (const std::string& name : names) EXPECT_EQ(engine::readFileAt(storage + name), "entry " + name);
+}
+
+TEST_F(HotUpdate, AVersionReplyThatIsCutIsANetworkErrorAndKeepsTheInstalledVersion) {
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n";
+    const std::string cuts[] = {"HTTP/1.1 200 OK\r\n", head, head + "Content-Len",
+                                head + "Content-Length: 9\r\n\r\n2|1",
+                                head + "Transfer-Encoding: chunked\r\n\r\n3\r\n2|1\r\n"};
+    for (const std::string& cut : cuts) {
+        const support::RawServer cutting(cut);
+        log.clear();
+        start(cutting.url());
+        EXPECT_EQ(outcome(), "code 1") << cut;
+        EXPECT_THAT(log.errors(), testing::ElementsAre(testing::StartsWith("can not get version file content"))) << cut;
+        release();
+    }
+
+    publish("2");
+    ASSERT_EQ(launch(server.url()), "success\trules 2\n");
+    for (const std::string& cut : cuts) {
+        const support::RawServer cutting(cut);
+        EXPECT_EQ(launch(cutting.url()), "code 1\trules 2\n") << cut;
+    }
+}
+
+TEST_F(HotUpdate, AVersionFileLongerThan64KiBIsRefusedUnread) {
+    constexpr size_t kLongest = 64 * 1024;
+    server.serve("/l_version.txt", "7|1" + std::string(kLongest - 3, ' '));
+    server.serve("/7.zip", packageOf("7"));
+    EXPECT_EQ(check(), "success");
+
+    server.serve("/l_version.txt", "8|1" + std::string(kLongest - 2, ' '));
+    EXPECT_EQ(check(), "code 1");
+
+    constexpr int64_t kGigabyte = 1'000'000'000;
+    const support::RawServer endless("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kGigabyte) + "\r\n\r\n8|1",
+                                     true);
+    log.clear();
+    start(endless.url());
+    EXPECT_EQ(outcome(), "code 1");
+    EXPECT_THAT(log.errors(), testing::ElementsAre("the version file is longer than 65536 bytes",
+                                                   "can not get version file content, error code is 23"));
+    EXPECT_LT(endless.bytesSent(), kGigabyte / 20) << "what the sockets hold aside, it stops reading";
+    EXPECT_EQ(rules(), "rules 7");
+}
+
+/// Runs the game in a process of its own with a file system of a few megabytes as its writable folder, which ends with
+/// the process. Gives status 99 when no such file system can be made here.
+support::ProcessResult runOnSmallDisk(const support::Game& game, int megabytes, const std::string& script) {
+    game.write("small-disk.sh", "mount -t tmpfs -o size=" + std::to_string(megabytes) + "m warcore '" + game.data() +
+                                    "' || exit 99\n" + support::hostCommand(game, "--headless") + "\nstatus=$?\ncd '" +
+                                    game.data() + "' && find DownloadSrc* | LC_ALL=C sort\n" + "exit $status\n");
+    game.write("luaEnter/main.lua", script);
+    // A mount namespace of its own, as root or else as a user who maps themselves to root.
+    return support::runCommand(game,
+                               "export WARCORE; for u in 'unshare -m' 'unshare -rm'; do $u true 2>/dev/null && "
+                               "exec $u sh '" +
+                                   game.resources() + "small-disk.sh'; done; exit 99");
+}
+
+TEST_F(HotUpdate, APackageThatWouldNotFitStopsBeforeItFillsTheDisk) {
+    // Deflated, it is a few kilobytes.
+    server.serve("/2.zip",
+                 zip({{"game/"}, {"game/rules.lua", "return 'rules 2'"}, {"game/bomb", std::string(16 << 20, '\0')}}));
+    server.serve("/1.zip", packageOf("1"));
+    server.setHandler([this](const LoopbackServer::Request&) {
+        return LoopbackServer::Reply{200, requestsFor("/1.zip") == 0 ? "1" : "2"};
+    });
+    const std::string script = kScript + std::string(R"(
+        function hook(kind)
+            if kind == 'progress' then return end
+            if #outcomes == 1 then check(url) return end
+            print(table.concat(outcomes, ' '), (require 'game.rules'))
+            os.exit(0)
+        end
+        url = ')") + server.url() +
+                               R"('
+        check(url))";
+    const auto result = runOnSmallDisk(game, 4, script);
+    if (result.status == 99) GTEST_SKIP() << "no small file system can be mounted here: " << result.err;
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "success code 3\trules 1\n"
+              "DownloadSrc\nDownloadSrc.download\nDownloadSrc.download/package-l_version.zip\n"
+              "DownloadSrc/game\nDownloadSrc/game/rules.lua\n");
+    EXPECT_THAT(result.err, testing::HasSubstr("not enough free space for " + packageFile));
 }
 
 }  // namespace

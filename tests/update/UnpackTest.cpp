@@ -88,10 +88,15 @@ TEST_F(Unpack, ADamagedEntryLeavesTheOldFile) {
     const auto overstated = [&](const std::string& bytes) { return tampered(bytes, sizeField(60), sizeField(61)); };
     const std::string deflated = zip({{"f", std::string(60, 'n')}});
 
-    for (const std::string& archive :
-         {tampered(zip({{"f", "new text", false}}), "new text", "new test"), overstated(overstated(deflated)),
-          deflated.substr(0, deflated.size() / 2), zip({{"unlisted/f", "x"}}), std::string()}) {
-        EXPECT_EQ(unpack(archive), UnpackResult::BadPackage);
+    const std::pair<std::string, UnpackResult> cases[] = {
+        {tampered(zip({{"f", "new text", false}}), "new text", "new test"), UnpackResult::BadPackage},
+        {overstated(overstated(deflated)), UnpackResult::BadPackage},
+        {zip({{"unlisted/f", "x"}}), UnpackResult::BadPackage},
+        {deflated.substr(0, deflated.size() / 2), UnpackResult::Unopenable},
+        {std::string(), UnpackResult::Unopenable},
+    };
+    for (const auto& [archive, expected] : cases) {
+        EXPECT_EQ(unpack(archive), expected);
         EXPECT_EQ(engine::readFileAt(storage + "f"), "old");
         EXPECT_THAT(written(), UnorderedElementsAre("f"));
     }

@@ -1,6 +1,7 @@
 #include "LuaCustom/update/UpdateDownloader.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "LuaCustom/update/UpdatePackage.h"
 #include "engine/base/Log.h"
@@ -11,6 +12,19 @@
 
 using engine::FileUtils;
 using engine::UserSettings;
+
+namespace {
+
+/// A version file is "VERSION|SIZE"; a server that sends more than this is sending something else.
+constexpr size_t kLongestVersionFile = 64 * 1024;
+
+/// The package and the files being unpacked wait beside the storage folder, on its file system, where no entry of a
+/// package can reach and no lookup of the game looks.
+std::string workFolderBeside(const std::string& storagePath) {
+    return storagePath.substr(0, storagePath.size() - 1) + ".download/";
+}
+
+}  // namespace
 
 struct UpdateDownloader::Job {
     std::string version;
@@ -23,6 +37,7 @@ UpdateDownloader::UpdateDownloader(std::string packageUrl, std::string versionFi
     : packageUrl_(std::move(packageUrl)),
       versionFileUrl_(std::move(versionFileUrl)),
       storagePath_(storagePath.ends_with('/') ? std::move(storagePath) : storagePath + '/'),
+      workFolder_(workFolderBeside(storagePath_)),
       key_(std::move(key)),
       messenger_(engine::makeRef<UpdateMessenger>()) {}
 
@@ -45,15 +60,18 @@ bool UpdateDownloader::checkUpdate() {
 
     offered_.version.clear();
     std::string body;
+    bool tooLong = false;
     transfer->setUrl(versionFileUrl_);
-    transfer->setBodySink([&body](std::string_view bytes) {
-        body += bytes;
-        return true;
+    transfer->setBodySink([&](std::string_view bytes) {
+        tooLong = body.size() + bytes.size() > kLongestVersionFile;
+        if (!tooLong) body += bytes;
+        return !tooLong;
     });
     const engine::HttpOutcome outcome = transfer->perform();
     transfer->setBodySink({});
     if (!outcome.succeeded) {
         messenger_->post([this] { reportError(UpdateError::Network); });
+        if (tooLong) LOG_ERROR("the version file is longer than %zu bytes", kLongestVersionFile);
         LOG_ERROR("can not get version file content, error code is %d", outcome.code);
         return false;
     }
@@ -80,35 +98,52 @@ void UpdateDownloader::update() {
 
     const std::string downloaded = UserSettings::getInstance()->getString(downloadedVersionKey());
     Job job{offered_.version, downloaded == offered_.version, transfer_ ? std::move(transfer_) : makeTransfer()};
-    // The package file is about to be replaced, and must not pass for the old version's after a crash.
-    if (!job.alreadyDownloaded && !downloaded.empty()) recordDownloadedVersion("");
-
     worker_ = std::jthread([this, job = std::move(job)](const std::stop_token& stop) mutable {
-        // The channel stays busy until the outcome is delivered: a second job must not start on a package file that
-        // the success of the first is yet to remove.
-        messenger_->post([this, outcome = install(job, stop)] {
-            worker_.join();
-            if (outcome) outcome();
-        });
+        messenger_->post([this, outcome = install(job, stop)] { endJob(outcome); });
     });
 }
 
+// The worker's last act is to post its outcome, so the worker has ended, or is about to, when this joins it. Until then
+// the channel counts as busy, and not only until the worker ends: a second job must not start on a package file that
+// the success of the first is yet to remove.
+void UpdateDownloader::endJob(const UpdateMessenger::Message& outcome) {
+    worker_.join();
+    if (outcome) outcome();
+}
+
 UpdateMessenger::Message UpdateDownloader::install(Job& job, const std::stop_token& stop) {
-    const auto failure = [this](UpdateError code) { return [this, code] { reportError(code); }; };
     if (job.version.empty()) {
         // The empty version passes for downloaded while none is recorded, but a leftover package is not its own.
         LOG_ERROR("get version information failure");
         return job.alreadyDownloaded ? failure(UpdateError::Uncompress) : UpdateMessenger::Message();
     }
 
-    auto result = job.alreadyDownloaded ? unpackPackage(packagePath(), storagePath_) : UnpackResult::BadPackage;
-    if (result == UnpackResult::BadPackage) {
-        if (const auto error = download(job, stop)) return failure(*error);
-        messenger_->post([this, version = job.version] { recordDownloadedVersion(version); });
-        result = unpackPackage(packagePath(), storagePath_);
+    // A package that an earlier run downloaded is unpacked as it lies; one that has gone or is damaged since is
+    // fetched again like a new one.
+    if (job.alreadyDownloaded) {
+        const UnpackResult result = unpackPackage(packagePath(), storagePath_);
+        if (result == UnpackResult::Unopenable) {
+            LOG_INFO("the downloaded package %s does not open, downloading it again", packagePath().c_str());
+        }
+        if (result != UnpackResult::Unopenable && result != UnpackResult::BadPackage) {
+            return outcomeOf(result, job.version);
+        }
     }
+
+    if (const auto error = download(job, stop)) return failure(*error);
+    messenger_->post([this, version = job.version] { recordDownloadedVersion(version); });
+    const UnpackResult result = unpackPackage(packagePath(), storagePath_);
+    if (result == UnpackResult::Unopenable) LOG_ERROR("can not open downloaded zip file %s", packagePath().c_str());
+    return outcomeOf(result, job.version);
+}
+
+UpdateMessenger::Message UpdateDownloader::outcomeOf(UnpackResult result, const std::string& version) {
     if (result != UnpackResult::Done) return failure(UpdateError::Uncompress);
-    return [this, version = job.version] { finishInstall(version); };
+    return [this, version] { finishInstall(version); };
+}
+
+UpdateMessenger::Message UpdateDownloader::failure(UpdateError code) {
+    return [this, code] { reportError(code); };
 }
 
 std::optional<UpdateError> UpdateDownloader::download(Job& job, const std::stop_token& stop) {
@@ -116,7 +151,9 @@ std::optional<UpdateError> UpdateDownloader::download(Job& job, const std::stop_
         LOG_ERROR("can not create file %s", packagePath().c_str());
         return UpdateError::CreateFile;
     };
-    engine::FileDraft file(packagePath(), draftPathFor(packagePath(), storagePath_));
+    std::error_code reportedByTheDraft;
+    std::filesystem::create_directory(workFolder_, reportedByTheDraft);
+    engine::FileDraft file(packagePath(), draftPathFor(packagePath()));
     if (!file.isOpen()) return fileFailure();
 
     const auto transfer = std::move(job.transfer);
@@ -164,8 +201,10 @@ void UpdateDownloader::finishInstall(const std::string& version) {
 
 // Of a run that was killed just after it had recorded its version, or whose version has since been withdrawn.
 void UpdateDownloader::removeLeftovers() const {
-    std::remove(packagePath().c_str());
-    std::remove(draftPathFor(packagePath(), storagePath_).c_str());
+    std::error_code ignored;
+    std::filesystem::remove(packagePath(), ignored);
+    std::filesystem::remove(draftPathFor(packagePath()), ignored);
+    std::filesystem::remove_all(replacedPathFor(packagePath()), ignored);
 }
 
 void UpdateDownloader::reportError(UpdateError code) const {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "LuaCustom/update/UpdateMessenger.h"
+#include "LuaCustom/update/UpdatePackage.h"
 #include "LuaCustom/update/VersionFile.h"
 
 namespace engine {
@@ -49,9 +50,10 @@ private:
 
     std::string currentVersionKey() const { return "current-version-code" + key_; }
     std::string downloadedVersionKey() const { return "downloaded-version-code" + key_; }
-    std::string packagePath() const { return storagePath_ + "package-" + key_ + ".zip"; }
+    std::string packagePath() const { return workFolder_ + "package-" + key_ + ".zip"; }
 
     std::unique_ptr<engine::HttpTransfer> makeTransfer() const;
+    void endJob(const UpdateMessenger::Message& outcome);
     void recordDownloadedVersion(const std::string& version) const;
     void finishInstall(const std::string& version);
     void removeLeftovers() const;
@@ -60,11 +62,14 @@ private:
     // On the worker, which has its job to itself and otherwise reads only the constant members.
     UpdateMessenger::Message install(Job& job, const std::stop_token& stop);
     std::optional<UpdateError> download(Job& job, const std::stop_token& stop);
+    UpdateMessenger::Message outcomeOf(UnpackResult result, const std::string& version);
+    UpdateMessenger::Message failure(UpdateError code);
     void postProgress(int64_t received, int64_t total);
 
     const std::string packageUrl_;
     const std::string versionFileUrl_;
     const std::string storagePath_;
+    const std::string workFolder_;  ///< The downloader's own files, out of the storage folder.
     const std::string key_;
     const engine::Ref<UpdateMessenger> messenger_;
 

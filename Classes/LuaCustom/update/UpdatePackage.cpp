@@ -2,108 +2,198 @@
 
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 
-#include <minizip/unzip.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <zip.h>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileDraft.h"
 #include "engine/files/FileUtils.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr size_t kLongestName = 512;
 constexpr size_t kPieceSize = 8192;
 constexpr mode_t kFolderMode = 0777;
+/// A file takes whole blocks of the disk; this is the common size, and the larger guess of two is the safer one.
+constexpr uint64_t kBlockSize = 4096;
 
 struct Entry {
+    zip_uint64_t index = 0;
     std::string name;
-    uint64_t size;
+    uint64_t size = 0;
+
+    bool isFolder() const { return name.ends_with('/'); }
 };
 
 bool staysInFolder(const std::string& name) {
-    return !name.empty() && !engine::isAbsolutePath(name) && name.find('\0') == std::string::npos &&
-           ('/' + name + '/').find("/../") == std::string::npos;
+    return !name.empty() && !engine::isAbsolutePath(name) && ('/' + name + '/').find("/../") == std::string::npos;
 }
 
 bool isFolder(const std::string& path) {
     std::error_code ignored;
-    return std::filesystem::is_directory(path, ignored);
+    return fs::is_directory(path, ignored);
+}
+
+/// Links are not followed: whatever stands in the storage folder is judged and replaced as itself.
+fs::file_status statusOf(const std::string& path) {
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored);
+}
+
+uint64_t onDisk(uint64_t size) {
+    return size / kBlockSize * kBlockSize + (size % kBlockSize == 0 ? 0 : kBlockSize);
+}
+
+/// Unknown when the file system will not say; then the writes tell.
+uint64_t freeSpaceIn(const std::string& folder) {
+    struct statvfs space {};
+    if (statvfs(folder.c_str(), &space) != 0) return std::numeric_limits<uint64_t>::max();
+    return static_cast<uint64_t>(space.f_bavail) * space.f_frsize;
+}
+
+std::optional<Entry> entryAt(zip_t* archive, zip_uint64_t index) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    constexpr zip_uint64_t kNeeded = ZIP_STAT_NAME | ZIP_STAT_SIZE;
+    if (zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &stat) != 0 || (stat.valid & kNeeded) != kNeeded) {
+        return std::nullopt;
+    }
+    Entry entry{index, stat.name, stat.size};
+    if (entry.name.size() > kLongestName || !staysInFolder(entry.name)) return std::nullopt;
+    return entry;
 }
 
 /// Walks through an open archive.
 class Unpacker {
 public:
-    Unpacker(unzFile archive, const std::string& packagePath, std::string folder)
-        : archive_(archive), folder_(std::move(folder)), draftPath_(draftPathFor(packagePath, folder_)) {}
+    Unpacker(zip_t* archive, const std::string& packagePath, std::string folder)
+        : archive_(archive),
+          packagePath_(packagePath),
+          folder_(std::move(folder)),
+          draftPath_(draftPathFor(packagePath)),
+          replacedPath_(replacedPathFor(packagePath)) {}
 
-    UnpackResult unpack(uint64_t entryCount) {
-        for (uint64_t index = 0; index < entryCount; ++index) {
-            if (index > 0 && unzGoToNextFile(archive_) != UNZ_OK) {
-                LOG_ERROR("can not read next file");
-                return UnpackResult::BadPackage;
-            }
-            const auto entry = currentEntry();
+    UnpackResult unpack(zip_uint64_t entryCount) {
+        if (const uint64_t needed = spaceNeeded(entryCount); needed > freeSpaceIn(folder_)) {
+            return reportNoSpace(packagePath_, needed);
+        }
+        for (zip_uint64_t index = 0; index < entryCount; ++index) {
+            const auto entry = entryAt(archive_, index);
             if (!entry) {
                 LOG_ERROR("can not read file info");
                 return UnpackResult::BadPackage;
             }
-            const UnpackResult result = entry->name.ends_with('/') ? makeFolder(*entry) : extractFile(*entry);
+            const UnpackResult result = entry->isFolder() ? makeFolder(*entry) : extractFile(*entry);
             if (result != UnpackResult::Done) return result;
         }
         return UnpackResult::Done;
     }
 
 private:
-    std::optional<Entry> currentEntry() {
-        unz_file_info64 info{};
-        std::array<char, kLongestName> name{};
-        if (unzGetCurrentFileInfo64(archive_, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK ||
-            info.size_filename > name.size()) {
-            return std::nullopt;
+    /// The most that the disk must hold beyond what it holds now, at the moment the largest file is written beside the
+    /// one that it replaces. An entry that will not be read counts for nothing: the unpacking stops there.
+    uint64_t spaceNeeded(zip_uint64_t entryCount) const {
+        uint64_t growth = 0;
+        uint64_t peak = 0;
+        for (zip_uint64_t index = 0; index < entryCount; ++index) {
+            const auto entry = entryAt(archive_, index);
+            if (!entry || entry->isFolder()) continue;
+            const uint64_t size = onDisk(entry->size);
+            peak = std::max(peak, growth + size);
+            const uint64_t replaced = sizeOfFileAt(folder_ + entry->name);
+            growth = growth + size > replaced ? growth + size - replaced : 0;
         }
-        Entry entry{std::string(name.data(), info.size_filename), info.uncompressed_size};
-        return staysInFolder(entry.name) ? std::optional(std::move(entry)) : std::nullopt;
+        return peak;
+    }
+
+    static uint64_t sizeOfFileAt(const std::string& path) {
+        std::error_code ignored;
+        if (!fs::is_regular_file(statusOf(path))) return 0;
+        const uintmax_t size = fs::file_size(path, ignored);
+        return ignored ? 0 : onDisk(size);
+    }
+
+    static UnpackResult reportNoSpace(const std::string& what, uint64_t needed) {
+        LOG_ERROR("not enough free space for %s, which needs %llu bytes", what.c_str(),
+                  static_cast<unsigned long long>(needed));
+        return UnpackResult::CannotWrite;
     }
 
     UnpackResult makeFolder(const Entry& entry) const {
         const std::string path = folder_ + entry.name;
+        // A file of an earlier version gives way; a folder stays, with what is in it.
+        const std::string place = path.substr(0, path.size() - 1);
+        if (const auto status = statusOf(place); fs::exists(status) && !fs::is_directory(status)) {
+            std::error_code reportedBelow;
+            fs::remove(place, reportedBelow);
+        }
         // The mode is set afterwards, because the file-creation mask belongs to every thread of the process.
         if (mkdir(path.c_str(), kFolderMode) == 0) chmod(path.c_str(), kFolderMode);
         if (isFolder(path)) return UnpackResult::Done;
         LOG_ERROR("can not create directory %s", path.c_str());
-        return blameForUncreatable(path.substr(0, path.size() - 1));
+        return blameForUncreatable(place);
     }
 
     UnpackResult extractFile(const Entry& entry) {
-        if (unzOpenCurrentFile(archive_) != UNZ_OK) {
+        if (onDisk(entry.size) > freeSpaceIn(folder_)) return reportNoSpace(entry.name, onDisk(entry.size));
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> data(zip_fopen_index(archive_, entry.index, 0),
+                                                                      zip_fclose);
+        if (!data) {
             LOG_ERROR("can not open file %s", entry.name.c_str());
             return UnpackResult::BadPackage;
         }
         const std::string path = folder_ + entry.name;
         engine::FileDraft file(path, draftPath_);
-        if (const int code = copyAndClose(entry, file); code != UNZ_OK) {
+        if (const int code = copy(entry, data.get(), file); code != ZIP_ER_OK) {
             LOG_ERROR("can not read zip file %s, error code is %d", entry.name.c_str(), code);
             return UnpackResult::BadPackage;
         }
-        if (file.commit()) return UnpackResult::Done;
+        if (commitInPlaceOfAnyFolder(file, path)) return UnpackResult::Done;
         LOG_ERROR("can not open destination file %s", path.c_str());
         return blameForUncreatable(path);
     }
 
     /// Gives the archive's code; a failed write shows in the file.
-    int copyAndClose(const Entry& entry, engine::FileDraft& file) {
+    static int copy(const Entry& entry, zip_file_t* data, engine::FileDraft& file) {
         std::array<char, kPieceSize> piece{};
         uint64_t copied = 0;
-        while (const int count = unzReadCurrentFile(archive_, piece.data(), piece.size())) {
-            if (count < 0) return count;
-            if (!file.write({piece.data(), static_cast<size_t>(count)})) return UNZ_OK;
-            copied += count;
+        while (true) {
+            const zip_int64_t count = zip_fread(data, piece.data(), piece.size());
+            if (count < 0) return zip_error_code_zip(zip_file_get_error(data));
+            if (count == 0) break;
+            // An entry that inflates beyond its declared size would fill the disk before its checksum is read.
+            copied += static_cast<uint64_t>(count);
+            if (copied > entry.size) return ZIP_ER_INCONS;
+            if (!file.write({piece.data(), static_cast<size_t>(count)})) return ZIP_ER_OK;
         }
-        // Closing compares the checksum, but only of an entry that was read to its declared size.
-        return copied == entry.size ? unzCloseCurrentFile(archive_) : UNZ_BADZIPFILE;
+        return copied == entry.size ? ZIP_ER_OK : ZIP_ER_INCONS;
+    }
+
+    /// A folder where the file goes, of an earlier version, waits aside until the file stands, and comes back if it
+    /// cannot.
+    bool commitInPlaceOfAnyFolder(engine::FileDraft& file, const std::string& path) const {
+        std::error_code ignored;
+        bool folderAside = false;
+        if (file.isOpen() && fs::is_directory(statusOf(path))) {
+            fs::remove_all(replacedPath_, ignored);
+            folderAside = std::rename(path.c_str(), replacedPath_.c_str()) == 0;
+        }
+        const bool committed = file.commit();
+        if (folderAside) {
+            if (committed) {
+                fs::remove_all(replacedPath_, ignored);
+            } else {
+                std::rename(replacedPath_.c_str(), path.c_str());
+            }
+        }
+        return committed;
     }
 
     /// A folder that is not there is one that the package has failed to list.
@@ -111,31 +201,40 @@ private:
         return isFolder(engine::pathBeside(path, "")) ? UnpackResult::CannotWrite : UnpackResult::BadPackage;
     }
 
-    unzFile archive_;
+    zip_t* archive_;
+    std::string packagePath_;
     std::string folder_;
     std::string draftPath_;
+    std::string replacedPath_;
 };
 
 }  // namespace
 
-std::string draftPathFor(const std::string& packagePath, const std::string& folder) {
-    return folder + '.' + std::filesystem::path(packagePath).filename().string() + ".part";
+std::string draftPathFor(const std::string& packagePath) {
+    return packagePath + ".part";
+}
+
+std::string replacedPathFor(const std::string& packagePath) {
+    return packagePath + ".replaced";
 }
 
 UnpackResult unpackPackage(const std::string& packagePath, const std::string& folder) {
-    const std::unique_ptr<void, decltype(&unzClose)> archive(unzOpen64(packagePath.c_str()), unzClose);
-    if (!archive) {
-        LOG_ERROR("can not open downloaded zip file %s", packagePath.c_str());
-        return UnpackResult::BadPackage;
-    }
-    unz_global_info64 info{};
-    if (unzGetGlobalInfo64(archive.get(), &info) != UNZ_OK) {
+    // A zero-length file would pass for an archive without entries, and no server sends one on purpose.
+    std::error_code unreadable;
+    const bool empty = fs::file_size(packagePath, unreadable) == 0;
+    int error = ZIP_ER_OK;
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+        empty || unreadable ? nullptr : zip_open(packagePath.c_str(), ZIP_RDONLY, &error), zip_discard);
+    if (!archive) return UnpackResult::Unopenable;
+    const zip_int64_t entryCount = zip_get_num_entries(archive.get(), 0);
+    if (entryCount < 0) {
         LOG_ERROR("can not read file global info of %s", packagePath.c_str());
         return UnpackResult::BadPackage;
     }
 
     LOG_INFO("start uncompressing");
-    const UnpackResult result = Unpacker(archive.get(), packagePath, folder).unpack(info.number_entry);
+    const UnpackResult result =
+        Unpacker(archive.get(), packagePath, folder).unpack(static_cast<zip_uint64_t>(entryCount));
     if (result == UnpackResult::Done) LOG_INFO("end uncompressing");
     return result;
 }
