@@ -118,15 +118,16 @@ UpdateMessenger::Message UpdateDownloader::install(Job& job, const std::stop_tok
         return job.alreadyDownloaded ? failure(UpdateError::Uncompress) : UpdateMessenger::Message();
     }
 
-    // A package that an earlier run downloaded is unpacked as it lies; one that has gone or is damaged since is
-    // fetched again like a new one.
+    // A package that an earlier run downloaded is unpacked as it lies. Only one that has gone or is damaged since is
+    // fetched again, like a new one: a disk that refuses its files would refuse a new one's too.
     if (job.alreadyDownloaded) {
-        const UnpackResult result = unpackPackage(packagePath(), storagePath_);
-        if (result == UnpackResult::Unopenable) {
+        switch (const UnpackResult result = unpackPackage(packagePath(), storagePath_)) {
+        case UnpackResult::Unopenable:
             LOG_INFO("the downloaded package %s does not open, downloading it again", packagePath().c_str());
-        }
-        if (result != UnpackResult::Unopenable && result != UnpackResult::BadPackage) {
-            return outcomeOf(result, job.version);
+            break;
+        case UnpackResult::BadPackage: break;
+        case UnpackResult::Done:
+        case UnpackResult::CannotWrite: return outcomeOf(result, job.version);
         }
     }
 
