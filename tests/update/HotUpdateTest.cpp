@@ -12,6 +12,7 @@
 #include "support/Game.h"
 #include "support/HostProcess.h"
 #include "support/LoopbackServer.h"
+#include "support/SmallDisk.h"
 #include "update/RawServer.h"
 #include "update/SelfSignedServer.h"
 #include "update/Tampered.h"
@@ -522,46 +523,31 @@ TEST_F(HotUpdate, AVersionFileLongerThan64KiBIsRefusedUnread) {
     EXPECT_EQ(rules(), "rules 7");
 }
 
-/// Runs the game in a process of its own with a file system of a few megabytes as its writable folder, which ends with
-/// the process. Gives status 99 when no such file system can be made here.
-support::ProcessResult runOnSmallDisk(const support::Game& game, int megabytes, const std::string& script) {
-    game.write("small-disk.sh", "mount -t tmpfs -o size=" + std::to_string(megabytes) + "m warcore '" + game.data() +
-                                    "' || exit 99\n" + support::hostCommand(game, "--headless") + "\nstatus=$?\ncd '" +
-                                    game.data() + "' && find DownloadSrc* | LC_ALL=C sort\n" + "exit $status\n");
-    game.write("luaEnter/main.lua", script);
-    // A mount namespace of its own, as root or else as a user who maps themselves to root.
-    return support::runCommand(game,
-                               "export WARCORE; for u in 'unshare -m' 'unshare -rm'; do $u true 2>/dev/null && "
-                               "exec $u sh '" +
-                                   game.resources() + "small-disk.sh'; done; exit 99");
-}
-
 TEST_F(HotUpdate, APackageThatWouldNotFitStopsBeforeItFillsTheDisk) {
-    // Deflated, it is a few kilobytes.
-    server.serve("/2.zip",
-                 zip({{"game/"}, {"game/rules.lua", "return 'rules 2'"}, {"game/bomb", std::string(16 << 20, '\0')}}));
-    server.serve("/1.zip", packageOf("1"));
-    server.setHandler([this](const LoopbackServer::Request&) {
-        return LoopbackServer::Reply{200, requestsFor("/1.zip") == 0 ? "1" : "2"};
-    });
-    const std::string script = kScript + std::string(R"(
-        function hook(kind)
-            if kind == 'progress' then return end
-            if #outcomes == 1 then check(url) return end
-            print(table.concat(outcomes, ' '), (require 'game.rules'))
-            os.exit(0)
-        end
-        url = ')") + server.url() +
-                               R"('
-        check(url))";
-    const auto result = runOnSmallDisk(game, 4, script);
-    if (result.status == 99) GTEST_SKIP() << "no small file system can be mounted here: " << result.err;
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out,
-              "success code 3\trules 1\n"
-              "DownloadSrc\nDownloadSrc.download\nDownloadSrc.download/package-l_version.zip\n"
-              "DownloadSrc/game\nDownloadSrc/game/rules.lua\n");
-    EXPECT_THAT(result.err, testing::HasSubstr("not enough free space for " + packageFile));
+    constexpr size_t kDiskSize = 4 << 20;
+    const support::SmallDisk disk(kDiskSize);
+    if (disk.folder().empty()) GTEST_SKIP() << disk.whyNot();
+    engine::FileUtils::getInstance()->setWritablePath(disk.folder());
+    publish("1");
+    ASSERT_EQ(check(), "success");
+
+    // Deflated, it is a few kilobytes. Its rules would replace those of version 1 and take no more room.
+    constexpr size_t kBombSize = 16 << 20;
+    publish("2", zip({{"game/"}, {"game/rules.lua", "return 'rules 2'"}, {"game/bomb", std::string(kBombSize, '\0')}}));
+    EXPECT_EQ(check(), "code 3");
+    EXPECT_EQ(installed(), "1");
+    EXPECT_EQ(rules(), "rules 1");
+    EXPECT_THAT(log.errors(), testing::ElementsAre("not enough free space for " + disk.folder() +
+                                                   "DownloadSrc.download/package-l_version.zip, which needs " +
+                                                   std::to_string(kBombSize) + " bytes"));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(disk.folder())) {
+        if (entry.path().filename() != "settings.xml") left.push_back(entry.path().lexically_relative(disk.folder()));
+    }
+    EXPECT_THAT(left,
+                testing::UnorderedElementsAre("DownloadSrc", "DownloadSrc/game", "DownloadSrc/game/rules.lua",
+                                              "DownloadSrc.download", "DownloadSrc.download/package-l_version.zip"))
+        << "the package stays for the next check";
 }
 
 }  // namespace

@@ -86,11 +86,13 @@ TEST_F(Unpack, ADamagedEntryLeavesTheOldFile) {
     // The size stands before the name's length, in the entry's header and again in the directory.
     const auto sizeField = [](char size) { return size + std::string("\0\0\0\1\0", 5); };
     const auto overstated = [&](const std::string& bytes) { return tampered(bytes, sizeField(60), sizeField(61)); };
+    const auto understated = [&](const std::string& bytes) { return tampered(bytes, sizeField(60), sizeField(59)); };
     const std::string deflated = zip({{"f", std::string(60, 'n')}});
 
     const std::pair<std::string, UnpackResult> cases[] = {
         {tampered(zip({{"f", "new text", false}}), "new text", "new test"), UnpackResult::BadPackage},
         {overstated(overstated(deflated)), UnpackResult::BadPackage},
+        {understated(understated(deflated)), UnpackResult::BadPackage},
         {zip({{"unlisted/f", "x"}}), UnpackResult::BadPackage},
         {deflated.substr(0, deflated.size() / 2), UnpackResult::Unopenable},
         {std::string(), UnpackResult::Unopenable},
