@@ -1,6 +1,6 @@
-// make-battles [--mixed] FOLDER [COUNT]: writes a set of battle folders for battle-sim, from duels to 16 generals a
-// side. With a count it writes the battles 0 to COUNT - 1 of the graded set that speed comparisons use; with --mixed
-// and a count, that many battles of every fight type with a mix of orders (see builder::mixedBattle).
+// make-battles FOLDER [COUNT] | make-battles --mixed FOLDER COUNT: writes a set of battle folders for battle-sim, from
+// duels to 16 generals a side. With a count it writes the battles 0 to COUNT - 1 of the graded set that speed
+// comparisons use; with --mixed, that many battles of every fight type with a mix of orders (see builder::mixedBattle).
 
 #include <charconv>
 #include <cstdio>
@@ -48,7 +48,7 @@ bool write(const builder::Battle& battle, const std::filesystem::path& folder) {
 int main(int argc, char** argv) {
     const std::optional<Options> options = parseOptions({argv + 1, argv + argc});
     if (!options) {
-        std::fputs("usage: make-battles [--mixed] FOLDER [COUNT]\n", stderr);
+        std::fputs("usage: make-battles FOLDER [COUNT] | make-battles --mixed FOLDER COUNT\n", stderr);
         return EXIT_FAILURE;
     }
     const std::filesystem::path& root = options->folder;
