@@ -347,12 +347,12 @@ Point PhalanxInfo::smoothStepToward(Point target) const {
     const float distance = step.length();
     if (distance <= kSnapDistance) return step;
 
-    // From a run speed of 20 the panel goes the whole way at once instead.
     const float share = kStepShare * timeScale_.speed();
-    step = step * (share < kSettlingShare ? share : 1.0F);
+    // Held back by the limit, a step is 20 x the share, which is less than the distance: it never swings past.
     if (speedIsLimited_ && distance > kLimitedDistance * timeScale_.speed())
-        step = step * (kLimitedDistance / distance);
-    return step;
+        return step * (share * kLimitedDistance / distance);
+    // From a run speed of 20 the panel goes the whole way at once instead.
+    return share < kSettlingShare ? step * share : step;
 }
 
 void PhalanxInfo::addPassing(engine::Node* node, float delay, engine::IntervalAction* motion) {

@@ -84,11 +84,14 @@ TEST_F(BattleLoop, AScriptsEarlierUpdateRunsAheadOfTheBattleFrame) {
 TEST_F(BattleLoop, APanelGlidesByTheRunSpeedUntilItWouldSwingAway) {
     const struct {
         int speed;
+        float move;
+        bool hasEnemy;               // Which holds a far panel to 20 px x 0.1 x the run speed per step.
         std::vector<float> offsets;  // From where it stood, after each display frame.
-    } cases[] = {
-        {1, {10, 19, 27.1F}}, {15, {150, 75, 112.5F, 93.75F, 103.125F, 100}}, {20, {100, 100}}, {25, {100, 100}}};
-    for (const auto& [speed, offsets] : cases) {
-        SCOPED_TRACE(speed);
+    } cases[] = {{1, 100, false, {10, 19, 27.1F}}, {15, 100, false, {150, 75, 112.5F, 93.75F, 103.125F, 100}},
+                 {20, 100, false, {100, 100}},     {25, 100, false, {100, 100}},
+                 {1, 100, true, {2, 4, 6}},        {25, 1000, true, {50, 100, 150}}};
+    for (const auto& [speed, move, hasEnemy, offsets] : cases) {
+        SCOPED_TRACE(testing::Message() << speed << (hasEnemy ? " with an enemy" : ""));
         Replay replay;
         replay.addTeam(1, 2200, 2200);
         replay.addFrames(3);
@@ -96,7 +99,8 @@ TEST_F(BattleLoop, APanelGlidesByTheRunSpeedUntilItWouldSwingAway) {
         game.run("layer:setRunSpeed(" + std::to_string(speed) + "); layer:pauseUpdateFight(true)");
         game.step(120);
         const Point from = troop(1).getPhalanxInfo()->getPosition();
-        troop(1).setPosition(troop(1).getPosition() + Point{100, 0});
+        if (hasEnemy) troop(1).getPhalanxInfo()->setEnemyID(2);
+        troop(1).setPosition(troop(1).getPosition() + Point{move, 0});
         for (const float offset : offsets) {
             game.step();
             EXPECT_NEAR(troop(1).getPhalanxInfo()->getPosition().x - from.x, offset, 0.01F);
