@@ -150,7 +150,7 @@ void Phalanx::advanceOnLeg(float seconds) {
 
 int Phalanx::strengthFor(Gauge blood) const {
     // The share cannot be taken of a maximum of 0: such a troop counts as whole, as its bar does. A negative maximum
-    // gives a share below 0, and so the least number of soldiers.
+    // with hit points above 0 gives a share below 0, and so the least number of soldiers.
     if (blood.maximum == 0) return unit_.memberNum;
     const float share =
         static_cast<float>(unit_.memberNum) * static_cast<float>(blood.value) / static_cast<float>(blood.maximum);

@@ -216,6 +216,16 @@ TEST_F(SoldierTest, ALandingDropsTheNewestProjectilesBeyondAHundred) {
     EXPECT_TRUE(slow[99] && !slow[100]);
 }
 
+TEST_F(SoldierTest, AProjectileTakenOutOfTheSceneGivesUpItsPlaceAtTheNextLanding) {
+    launch(EnumAmmoType::Stone, {100, 100}, {100, 100}, 400);
+    std::vector<engine::WeakRef<Thrower>> slow;
+    while (slow.size() < 101) slow.emplace_back(launch(EnumAmmoType::Stone, {100, 100}, {500, 100}, 1));
+    slow[0].get()->removeFromParent();  // As a script may: it will never land.
+    step(1);
+    EXPECT_THAT(inFlight(), SizeIs(100));
+    EXPECT_TRUE(slow[100]) << "the newest keeps its flight";
+}
+
 TEST_F(SoldierTest, ACurveLeadsBackInReverseAndForeshortensASteepShot) {
     auto* node = engine::Node::create();
     scene->addChild(node);
