@@ -514,6 +514,7 @@ TEST_F(HotUpdate, AVersionFileLongerThan64KiBIsRefusedUnread) {
     constexpr int64_t kGigabyte = 1'000'000'000;
     const support::RawServer endless("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kGigabyte) + "\r\n\r\n8|1",
                                      true);
+    release();  // else the channel keeps the URL of its first check
     log.clear();
     start(endless.url());
     EXPECT_EQ(outcome(), "code 1");
