@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/UserSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -18,6 +19,8 @@ Sandbox::Sandbox() : root_(fs::temp_directory_path() / "warcore-test-XXXXXX") {
     fs::create_directory(data());
     engine::FileUtils::getInstance()->setResourceRoot(resources());
     engine::FileUtils::getInstance()->setWritablePath(data());
+    // The settings are read once a process, from the writable path of that time: read them again from this one.
+    *engine::UserSettings::getInstance() = engine::UserSettings();
 }
 
 Sandbox::~Sandbox() {

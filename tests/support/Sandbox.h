@@ -7,7 +7,8 @@
 
 namespace support {
 
-/// A temporary resource root and writable path, installed in the file utilities and deleted afterwards.
+/// A temporary resource root and writable path, installed in the file utilities and deleted afterwards, with the
+/// settings that the new writable path holds.
 class Sandbox {
 public:
     Sandbox();

@@ -110,6 +110,8 @@ protected:
         game.write("game/rules.lua", "return 'shipped rules'");
         game.run(kScript);
     }
+    // The manager is the process's: the next test gets a new one, with channels that have no URL yet.
+    ~HotUpdate() override { release(); }
 
     void publish(const std::string& version, const std::string& package) {
         server.serve("/l_version.txt", version + "|2048.75");
