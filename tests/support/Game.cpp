@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "LuaCustom/LuaCppGlobal.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/UserSettings.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptHost.h"
 #include "warcore.h"
@@ -46,6 +48,20 @@ int failTest(lua_State* state) {
     return 0;
 }
 
+/// As a new process finds them: no login, no script function for background and foreground, and the sound switch
+/// of the settings.
+void forgetTheLogin() {
+    auto* login = LuaCppGlobal::getInstance();
+    login->setAccount({});
+    login->setPlayerName({});
+    login->setOnlyId(0);
+    login->setHashKey(-1);
+    login->setServerId(0);
+    login->unregisterLuaScriptHandler();
+    const bool soundSwitch = engine::UserSettings::getInstance()->getBool("SoundSwitch", true);
+    if (login->getSoundSwitch() != soundSwitch) login->setSoundSwitch(soundSwitch);
+}
+
 warcore_finger fingerAt(int id, Point point) {
     const Point pixel = engine::View::getInstance()->toPixel(point);
     return {id, pixel.x, pixel.y};
@@ -78,6 +94,7 @@ Game::Game(const GameOptions& options, const std::function<void(const Sandbox&)>
     director->resume();
     director->startAnimation();
     director->runScene(engine::Scene::create());
+    forgetTheLogin();
     engine::FileUtils::getInstance()->setSearchPaths({});
     engine::ScriptHost::getInstance()->runFile("luaEnter/main.lua");
 }
