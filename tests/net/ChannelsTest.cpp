@@ -2,7 +2,6 @@
 #include <lua.hpp>
 #include <zlib.h>
 
-#include "NetUtils/JsonRequest.h"
 #include "NetUtils/NormalRequest.h"
 #include "Wire.h"
 #include "engine/files/FileUtils.h"
@@ -73,12 +72,6 @@ protected:
             function sendRaw(name, text)
                 return CJsonParse:sendJsonData(text, server .. name, listener(name, "ok"), listener(name, "failed"))
             end)");
-    }
-
-    // The channels are the process's: a failed request would wait at the front of the next test's queue.
-    ~Channels() override {
-        NormalRequest::getInstance()->clearPacketList();
-        JsonRequest::getInstance()->clearPacketList();
     }
 
     void answer(const std::string& body, int status = 200) { server.enqueue({status, body}); }

@@ -8,6 +8,9 @@
 #include <lua.hpp>
 
 #include "LuaCustom/LuaCppGlobal.h"
+#include "LuaCustom/update/CustomAssetsManager.h"
+#include "NetUtils/JsonRequest.h"
+#include "NetUtils/NormalRequest.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserSettings.h"
 #include "engine/scene/Director.h"
@@ -48,6 +51,21 @@ int failTest(lua_State* state) {
     return 0;
 }
 
+/// The modules that the interpreter has before the game launches, so that a later test can require the others anew.
+void noteTheFirstModules() {
+    execute(
+        "local first = {} for name in pairs(package.loaded) do first[name] = true end "
+        "debug.getregistry().firstModules = first");
+    lua_pop(luaState(), 1);
+}
+
+void forgetLaterModules() {
+    execute(
+        "local first = debug.getregistry().firstModules "
+        "for name in pairs(package.loaded) do if not first[name] then package.loaded[name] = nil end end");
+    lua_pop(luaState(), 1);
+}
+
 /// As a new process finds them: no login, no script function for background and foreground, and the sound switch
 /// of the settings.
 void forgetTheLogin() {
@@ -60,6 +78,13 @@ void forgetTheLogin() {
     login->unregisterLuaScriptHandler();
     const bool soundSwitch = engine::UserSettings::getInstance()->getBool("SoundSwitch", true);
     if (login->getSoundSwitch() != soundSwitch) login->setSoundSwitch(soundSwitch);
+}
+
+/// Requests that failed wait at the front of their channel, and an update channel keeps the URL of its first check.
+void forgetTheServers() {
+    NormalRequest::getInstance()->clearPacketList();
+    JsonRequest::getInstance()->clearPacketList();
+    CustomAssetsManager::getInstance()->release();
 }
 
 warcore_finger fingerAt(int id, Point point) {
@@ -84,6 +109,7 @@ Game::Game(const GameOptions& options, const std::function<void(const Sandbox&)>
     warcore_load(nullptr);
     auto* director = engine::Director::getInstance();
     if (!director->getView()) {
+        noteTheFirstModules();
         warcore_surface_start(options.width, options.height);
         return;
     }
@@ -95,6 +121,8 @@ Game::Game(const GameOptions& options, const std::function<void(const Sandbox&)>
     director->startAnimation();
     director->runScene(engine::Scene::create());
     forgetTheLogin();
+    forgetTheServers();
+    forgetLaterModules();
     engine::FileUtils::getInstance()->setSearchPaths({});
     engine::ScriptHost::getInstance()->runFile("luaEnter/main.lua");
 }
