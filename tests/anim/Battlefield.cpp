@@ -1,6 +1,13 @@
 #include "Battlefield.h"
 
 #include "LuaCustom/LuaCppGlobal.h"
+#include "config/BaseMonsterConfig.h"
+#include "config/EffectNumConfig.h"
+#include "config/FormationConfig.h"
+#include "config/PrelogueConfig.h"
+#include "config/SkillConfig.h"
+#include "config/UnitConfig.h"
+#include "config/VideoConfig.h"
 #include "engine/base/Text.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
@@ -74,12 +81,27 @@ void Battlefield::writeTables() const {
     sandbox.write("config/BaseMonster.xml",
                   R"(<root><sheet><m7 nHeadId="70" nGeneralSign="5"/><m999/></sheet></root>)");
     sandbox.write("config/prelogue.xml", R"(<root><p baseid="5" start="51" skill="52" die="53" win="54"/></root>)");
-    sandbox.write("config/voiceConfig.xml", R"(<root><v id="1" url="never.mp3" random="0"/>
-        <v id="2" url="cry.mp3" random="1"/><v id="3" url="later.mp3" random="1"/></root>)");
+    // The sound engine names a missing file once a process, so each battle's sounds have names of their own.
+    static int battles = 0;
+    const int battle = ++battles;
+    sandbox.write("config/voiceConfig.xml", format(R"(<root><v id="1" url="never%d.mp3" random="0"/>
+        <v id="2" url="cry%d.mp3" random="1"/><v id="3" url="later%d.mp3" random="1"/></root>)",
+                                                   battle, battle, battle));
     sandbox.write("config/skill.xml",
                   R"(<root><sheet><s30 szSkillName="Fire" nSkillRadius="300" nSkillFirstID="40"/></sheet></root>)");
     sandbox.write("config/EffectNum.xml",
                   R"(<root><sheet><e ID="40" TypeNum="2" action="1"/><e ID="41" TypeNum="1"/></sheet></root>)");
+    reloadTables();
+}
+
+void Battlefield::reloadTables() {
+    // The process reads each table once, on first use: an earlier test's rows must not stand in for this one's.
+    for (BaseConfig* table : std::initializer_list<BaseConfig*>{
+             UnitConfig::getInstance(), FormationConfig::getInstance(), BaseMonsterConfig::getInstance(),
+             PrelogueConfig::getInstance(), VideoConfig::getInstance(), SkillConfig::getInstance(),
+             EffectNumConfig::getInstance()}) {
+        table->initConfig();
+    }
 }
 
 void Battlefield::step(int frames) {

@@ -9,6 +9,8 @@ namespace {
 class SkillTest : public Battlefield {
 protected:
     SkillTest() { tolua_Custom_open(engine::ScriptHost::getInstance()->state()); }
+    // The presenter is the process's: without it the next test's skills take effect at once.
+    ~SkillTest() override { SkillBaseAction::registerLoadSkillScriptHandler(0); }
 
     void run(const std::string& code) {
         EXPECT_TRUE(engine::ScriptHost::getInstance()->runString(code)) << testing::PrintToString(log.errors());
@@ -65,6 +67,7 @@ TEST_F(SkillTest, HandsTheScriptTheWholeRowItsEffectsAndTheTargetsThatStand) {
         nSkillFirstID="41" nSkillSecondID="40" nSkillThirdID="99" nSkillEffectType="4" nReducePoint="5"
         nSkillRadius="6" nIconId="7" nPassiveProbability="8" nPassiveCondition="9" nSpecialID="10" nUsePoint="11"
         szBuffID="1_2" szDescribe="Cold" nturn="12"/></sheet></root>)");
+    reloadTables();
     present();
     caster->setSkillID(31, {}, {}, false);
     run(R"(

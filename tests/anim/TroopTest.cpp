@@ -96,8 +96,8 @@ TEST_F(TroopTest, LosesSoldiersWithItsHitPointsAndDiesOnce) {
     EXPECT_THAT(childrenOf<Soldier>(layer->ground), SizeIs(10));
     step(95);
     EXPECT_THAT(childrenOf<Soldier>(layer->ground), SizeIs(5));
-    EXPECT_EQ(log.count("panel/cry.mp3"), 1);
-    EXPECT_EQ(log.count("never.mp3") + log.count("later.mp3"), 0);
+    EXPECT_EQ(log.count("panel/cry"), 1);
+    EXPECT_EQ(log.count("panel/never") + log.count("panel/later"), 0);
 
     troop->changeBlood(0, -10);
     tower->changeBlood(0, -kFullBlood);
