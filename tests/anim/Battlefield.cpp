@@ -1,17 +1,11 @@
 #include "Battlefield.h"
 
 #include "LuaCustom/LuaCppGlobal.h"
-#include "config/BaseMonsterConfig.h"
-#include "config/EffectNumConfig.h"
-#include "config/FormationConfig.h"
-#include "config/PrelogueConfig.h"
-#include "config/SkillConfig.h"
-#include "config/UnitConfig.h"
-#include "config/VideoConfig.h"
 #include "engine/base/Text.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Animation.h"
+#include "support/BattleTables.h"
 
 using engine::format;
 
@@ -91,17 +85,7 @@ void Battlefield::writeTables() const {
                   R"(<root><sheet><s30 szSkillName="Fire" nSkillRadius="300" nSkillFirstID="40"/></sheet></root>)");
     sandbox.write("config/EffectNum.xml",
                   R"(<root><sheet><e ID="40" TypeNum="2" action="1"/><e ID="41" TypeNum="1"/></sheet></root>)");
-    reloadTables();
-}
-
-void Battlefield::reloadTables() {
-    // The process reads each table once, on first use: an earlier test's rows must not stand in for this one's.
-    for (BaseConfig* table : std::initializer_list<BaseConfig*>{
-             UnitConfig::getInstance(), FormationConfig::getInstance(), BaseMonsterConfig::getInstance(),
-             PrelogueConfig::getInstance(), VideoConfig::getInstance(), SkillConfig::getInstance(),
-             EffectNumConfig::getInstance()}) {
-        table->initConfig();
-    }
+    support::reloadBattleTables();
 }
 
 void Battlefield::step(int frames) {

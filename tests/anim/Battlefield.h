@@ -91,9 +91,6 @@ protected:
     engine::Scene* scene = nullptr;
     engine::WeakRef<StandInLayer> layer;
 
-    /// Reads the tables that the troops use again, from the files of this test.
-    static void reloadTables();
-
 private:
     void writeTables() const;
 };

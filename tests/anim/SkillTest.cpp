@@ -1,6 +1,7 @@
 #include "Battlefield.h"
 #include "LuaCustom/bindings/CustomModule.h"
 #include "engine/script/ScriptHost.h"
+#include "support/BattleTables.h"
 
 using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
@@ -67,7 +68,7 @@ TEST_F(SkillTest, HandsTheScriptTheWholeRowItsEffectsAndTheTargetsThatStand) {
         nSkillFirstID="41" nSkillSecondID="40" nSkillThirdID="99" nSkillEffectType="4" nReducePoint="5"
         nSkillRadius="6" nIconId="7" nPassiveProbability="8" nPassiveCondition="9" nSpecialID="10" nUsePoint="11"
         szBuffID="1_2" szDescribe="Cold" nturn="12"/></sheet></root>)");
-    reloadTables();
+    support::reloadBattleTables();
     present();
     caster->setSkillID(31, {}, {}, false);
     run(R"(

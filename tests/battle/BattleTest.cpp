@@ -1,7 +1,11 @@
 #include "BattleTest.h"
 
+#include <lua.hpp>
+
 #include "Maps.h"
 #include "engine/scene/Director.h"
+#include "engine/script/ScriptHost.h"
+#include "support/BattleTables.h"
 
 namespace {
 
@@ -32,7 +36,10 @@ constexpr char kWatcher[] = R"(
     scene = Scene:create()
     Director:getInstance():runScene(scene)
 
+    local tablesRead = false
     function open(path)
+        if not tablesRead then reloadBattleTables() end
+        tablesRead = true
         events, count, last = {}, {}, {}
         hud = FightingLuaMenuLayer:create()
         for id = 0, 20 do
@@ -55,6 +62,10 @@ BattleTest::BattleTest(const support::GameOptions& options) : game(options) {
     game.write("map/12.svrmap", support::mapFile(support::testMap()));
     game.write("map/field.jpg", support::plainJpeg(kBattlePictureSide, kGround));
     game.writePng(kBlankPicture, 1, 1, {0, 0, 0, 0});
+    lua_register(engine::ScriptHost::getInstance()->state(), "reloadBattleTables", [](lua_State*) {
+        support::reloadBattleTables();
+        return 0;
+    });
     game.run(kWatcher);
     game.step();
 }

@@ -22,7 +22,7 @@ protected:
 
     explicit BattleTest(const support::GameOptions& options = {});
 
-    /// Opens the replay and waits for the countdown.
+    /// Opens the replay and waits for the countdown. Each battle reads the tables of its own test.
     void load(const support::Replay& replay);
     /// The same, and starts the battle with nothing heard so far.
     void start(const support::Replay& replay);

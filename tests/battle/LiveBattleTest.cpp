@@ -5,6 +5,7 @@
 #include "Maps.h"
 #include "battle-sim/BattleRunner.h"
 #include "message/FightInput.h"
+#include "support/BattleTables.h"
 
 namespace {
 
@@ -114,7 +115,14 @@ protected:
     static constexpr uint32_t kSeedOfACommandedBattle = 1;
 
     LiveBattle() : files(installBattle(game, builder::randomBattle(kSeedOfACommandedBattle, 5))) {
+        support::reloadFightTables();
         game.run(kCommander);
+    }
+    // The simulation is the process's, and a battle left unfinished keeps its generals, which a later replay would ask
+    // whether a skill is ready. A check of a battle without armies, as the server makes one, leaves none.
+    ~LiveBattle() override {
+        stReturnData result;
+        CSupFightManager::getMe().SysFightDataPrepare({}, result, {});
     }
 
     Lines finish() {
@@ -204,6 +212,7 @@ TEST_F(LiveBattle, SelectingATroopShowsWhatItsSkillWouldHit) {
          .effects = {
              {.nFunID = static_cast<EffectType>(1), .nShowEffectID = 301, .nTargetKind = TargetKind::EnemyTroops}}}};
     installBattle(game, duel);
+    support::reloadFightTables();
     // Told apart by their widths.
     game.writePng("fightlayer/marker/eff_en.png", 2, 1, {});
     game.writePng("fightlayer/marker/301.png", 3, 1, {});
