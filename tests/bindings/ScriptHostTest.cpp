@@ -44,12 +44,13 @@ TEST_F(ScriptHostTest, PassesValuesOfEveryKind) {
 
 TEST_F(ScriptHostTest, ReferencesCountUpAndLetGoOfTheirFunctions) {
     std::optional first = function("(function() local big = {} ; return function() return big end end)()");
-    EXPECT_EQ(first->reference(), 1);
+    const int reference = first->reference();  // The process's count, from 1.
+    EXPECT_GE(reference, 1);
     run("watch = setmetatable({made}, {__mode = 'v'}) ; made = nil ; collectgarbage() ; assert(watch[1])");
     first.reset();
     run("collectgarbage() ; same(watch[1], nil)");
-    EXPECT_EQ(ScriptFunction(1)(), 0);
-    EXPECT_EQ(function("print").reference(), 2);
+    EXPECT_EQ(ScriptFunction(reference)(), 0);
+    EXPECT_EQ(function("print").reference(), reference + 1);
 }
 
 TEST_F(ScriptHostTest, LogsAnErrorWithItsTracebackUnlessTheScriptsTakeIt) {

@@ -5,12 +5,14 @@
 #include "LuaCustom/bindings/CustomModule.h"
 #include "engine/script/ScriptHost.h"
 #include "engine/script/ScriptModules.h"
+#include "support/Pace.h"
 #include "support/Sandbox.h"
 
 /// The interpreter with every module open, and no window.
 class ScriptTest : public testing::Test {
 protected:
     ScriptTest() {
+        support::resetPace();
         tolua_Custom_open(host.state());
         engine::openScriptExtensions(host.state());
         engine::openXmlModule(host.state());

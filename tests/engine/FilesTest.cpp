@@ -42,9 +42,10 @@ TEST(UserSettings, BringsAnyTextBackInANewProcess) {
     };
     EXPECT_EXIT(store(), testing::ExitedWithCode(0), "");
 
-    EXPECT_EQ(UserSettings::getInstance()->getString("version"), awkward);
-    EXPECT_FALSE(UserSettings::getInstance()->getBool("flag", true));
-    EXPECT_TRUE(UserSettings::getInstance()->getBool("absent", true));
+    const UserSettings next;  // As the next start reads them.
+    EXPECT_EQ(next.getString("version"), awkward);
+    EXPECT_FALSE(next.getBool("flag", true));
+    EXPECT_TRUE(next.getBool("absent", true));
 }
 
 TEST(Xml, RefusesWhatWouldCrashTheParser) {

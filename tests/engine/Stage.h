@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Director.h"
+#include "support/Pace.h"
 
 /// A running scene of 100 x 50 points on a surface of the same size.
 class Stage : public testing::Test {
 protected:
     Stage() {
-        // The engine is the process's: undo what a test before may have left.
-        engine::Scheduler::main().setTimeScale(1);
-        engine::Director::getInstance()->resume();
+        support::resetPace();
         engine::View::getInstance()->setFrameSize({100, 50});
         engine::View::getInstance()->setDesignResolution({100, 50});
         scene = engine::Scene::create();

@@ -101,10 +101,14 @@ protected:
 
     /// How many script functions native code still refers to.
     static int functionsHeld() {
-        constexpr int kMoreReferencesThanAnyTestMakes = 100;
-        const engine::ScriptHost& host = *engine::ScriptHost::getInstance();
+        engine::ScriptHost& host = *engine::ScriptHost::getInstance();
+        // References count up through the process: every one made so far lies below a new one.
+        lua_getglobal(host.state(), "print");
+        const int newest = host.addFunction(host.state(), -1);
+        lua_pop(host.state(), 1);
+        host.removeFunction(newest);
         int held = 0;
-        for (int reference = 1; reference < kMoreReferencesThanAnyTestMakes; ++reference) {
+        for (int reference = 1; reference < newest; ++reference) {
             host.pushFunction(host.state(), reference);
             held += lua_isfunction(host.state(), -1);
             lua_pop(host.state(), 1);

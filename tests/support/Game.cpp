@@ -15,6 +15,7 @@
 #include "engine/files/UserSettings.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptHost.h"
+#include "support/Pace.h"
 #include "warcore.h"
 
 void engine::PrintTo(Color4 color, std::ostream* out) {
@@ -116,9 +117,7 @@ Game::Game(const GameOptions& options, const std::function<void(const Sandbox&)>
     // The game launches once a process: a later test takes over what the tests before it left, with its own surface
     // size, an empty scene and an engine that runs at its normal pace, and starts its first script as a launch does.
     warcore_surface_resize(options.width, options.height);
-    engine::Scheduler::main().setTimeScale(1);
-    director->resume();
-    director->startAnimation();
+    resetPace();
     director->runScene(engine::Scene::create());
     forgetTheLogin();
     forgetTheServers();
