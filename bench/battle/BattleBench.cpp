@@ -11,11 +11,13 @@
 #include "battle/Maps.h"
 #include "battle/Records.h"
 #include "content/Roster.h"
+#include "engine/base/Text.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "support/Game.h"
 
-// Battles with the sample's pictures and sounds. There is no GL context, so a frame is update and batching alone.
+// Battles with the sample's pictures and sounds, each of which the battles find. There is no GL context, so a frame is
+// update and batching alone.
 namespace {
 
 using support::Replay;
@@ -81,7 +83,25 @@ builder::Battle siege() {
             army.generals[i].armsType = static_cast<uint8_t>(sample::kPlayerArmy[i % sample::kPlayerArmy.size()].arms);
         }
     }
+    // The marks of what a skill would hit are the sample's skills' marks.
+    size_t next = 0;
+    for (builder::Skill& skill : battle.tables.skills) {
+        for (stOtherMagicEffect& effect : skill.effects) {
+            effect.nShowEffectID = static_cast<int32_t>(sample::kSkills[next++ % sample::kSkills.size()].id);
+        }
+    }
     return battle;
+}
+
+/// The sample's monsters, and the siege's in the portraits of the sample's generals.
+std::string withPortraits(std::string monsters, const builder::Battle& battle) {
+    std::string rows;
+    size_t next = 0;
+    for (const builder::Monster& monster : battle.tables.monsters) {
+        const sample::General& looks = sample::kPlayerArmy[next++ % sample::kPlayerArmy.size()];
+        rows += engine::format(R"(<m%d nHeadId="%d"/>)", monster.id, looks.id);
+    }
+    return monsters.insert(monsters.rfind("</sheet>"), rows);
 }
 
 support::Game& game() {
@@ -92,7 +112,10 @@ support::Game& game() {
     engine::FileUtils& files = *engine::FileUtils::getInstance();
     instance.write("config/unitConfig.xml",
                    withFullRanks(engine::readFileAt(SAMPLE_RESOURCES "/config/unitConfig.xml").value()));
-    support::installBattle(instance, siege());
+    const builder::Battle battle = siege();
+    instance.write("config/BaseMonster.xml",
+                   withPortraits(engine::readFileAt(SAMPLE_RESOURCES "/config/BaseMonster.xml").value(), battle));
+    support::installBattle(instance, battle);
     files.setSearchPaths({instance.resources(), SAMPLE_RESOURCES});
     instance.run(kScript);
     instance.step();
