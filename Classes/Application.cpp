@@ -36,7 +36,8 @@ bool Application::didFinishLaunching() {
     auto* scripts = engine::ScriptHost::getInstance();
     openScriptModules(scripts->state());
     engine::FileUtils::getInstance()->setSearchPaths({});
-    scripts->runFile(kFirstScript);
+    // By its full path, so that an error in it names the file that was run.
+    scripts->runFile(engine::FileUtils::getInstance()->fullPath(kFirstScript));
     return true;
 }
 

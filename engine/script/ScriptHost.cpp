@@ -143,8 +143,15 @@ ScriptHost::ScriptHost() : state_(newState()) {
 }
 
 bool ScriptHost::runFile(const std::string& name) {
-    const auto code = FileUtils::getInstance()->readFile(name);
-    if (!code) LOG_ERROR("Cannot read the script %s", name.c_str());
+    auto* files = FileUtils::getInstance();
+    const auto code = files->readFile(name);
+    if (!code && isAbsolutePath(name)) LOG_ERROR("Cannot read the script %s", name.c_str());
+    if (!code && !isAbsolutePath(name)) {
+        // Says where the file was looked for, which is where someone who has lost it should put it.
+        std::string folders;
+        for (const std::string& folder : files->getSearchPaths()) folders += (folders.empty() ? "" : ", ") + folder;
+        LOG_ERROR("Cannot find the script %s in %s", name.c_str(), folders.c_str());
+    }
     return code && run(*code, "@" + name);
 }
 

@@ -54,11 +54,11 @@ TEST_F(Host, AMistakeGivesOneLineAndAFailingStatus) {
 TEST_F(Host, AMissingOrBrokenFirstScriptIsReportedAndTheFramesGoOn) {
     const auto missing = runCommand(sandbox, hostCommand(sandbox, "--headless --frames 2"));
     EXPECT_EQ(missing.status, 0);
-    EXPECT_THAT(missing.err, HasSubstr("luaEnter/main.lua"));
+    EXPECT_THAT(missing.err, HasSubstr("luaEnter/main.lua in " + sandbox.resources()));
 
     const auto unparsable = runHeadless(sandbox, "not Lua");
     EXPECT_EQ(unparsable.status, 0);
-    EXPECT_THAT(unparsable.err, HasSubstr("luaEnter/main.lua:1:"));
+    EXPECT_THAT(unparsable.err, HasSubstr(sandbox.resources() + "luaEnter/main.lua:1:"));
 
     const auto failing = runHeadless(sandbox, kPrintEachStep + std::string("error('half way')"), "--frames 3");
     EXPECT_EQ(failing.status, 0);

@@ -123,7 +123,7 @@ Game::Game(const GameOptions& options, const std::function<void(const Sandbox&)>
     forgetTheServers();
     forgetLaterModules();
     engine::FileUtils::getInstance()->setSearchPaths({});
-    engine::ScriptHost::getInstance()->runFile("luaEnter/main.lua");
+    engine::ScriptHost::getInstance()->runFile(engine::FileUtils::getInstance()->fullPath("luaEnter/main.lua"));
 }
 
 void Game::run(const std::string& code) {
