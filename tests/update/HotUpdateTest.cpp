@@ -231,6 +231,12 @@ TEST_F(HotUpdate, ARestartFindsNothingNewAndUsesWhatIsInstalled) {
     EXPECT_EQ(launch(server.url()), "code 2\trules 2\n");
     EXPECT_EQ(launch(LoopbackServer::refusingUrl()), "code 1\trules 2\n");
     EXPECT_EQ(requestsFor("/2.zip"), 1);
+
+    // A new version that never arrives leaves the installed one in use too.
+    server.serve("/l_version.txt", "3");
+    EXPECT_EQ(launch(server.url()), "code 1\trules 2\n") << "a package that is not there";
+    server.serve("/l_version.txt", "");
+    EXPECT_EQ(launch(server.url()), "code 3\trules 2\n") << "an empty version";
 }
 
 TEST_F(HotUpdate, AnUnfetchableVersionIsANetworkError) {
@@ -501,6 +507,9 @@ TEST_F(HotUpdate, AVersionReplyThatIsCutIsANetworkErrorAndKeepsTheInstalledVersi
     for (const std::string& cut : cuts) {
         const support::RawServer cutting(cut);
         EXPECT_EQ(launch(cutting.url()), "code 1\trules 2\n") << cut;
+        // The package's reply, after a whole version file, cut in the same place.
+        const support::RawServer cuttingThePackage({head + "Content-Length: 3\r\n\r\n3|1", cut});
+        EXPECT_EQ(launch(cuttingThePackage.url()), "code 1\trules 2\n") << cut;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "update/RawServer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -11,7 +12,7 @@
 
 namespace support {
 
-RawServer::RawServer(std::string reply, bool endless) : reply_(std::move(reply)), endless_(endless) {
+RawServer::RawServer(std::vector<std::string> replies, bool endless) : replies_(std::move(replies)), endless_(endless) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -26,9 +27,11 @@ RawServer::RawServer(std::string reply, bool endless) : reply_(std::move(reply))
     thread_ = std::thread([this] {
         constexpr int kPollMs = 20;
         pollfd waiting{listener_, POLLIN, 0};
-        while (!stopping_) {
+        for (size_t next = 0; !stopping_;) {
             if (poll(&waiting, 1, kPollMs) <= 0) continue;
-            if (const int connection = accept(listener_, nullptr, nullptr); connection >= 0) serve(connection);
+            if (const int connection = accept(listener_, nullptr, nullptr); connection >= 0) {
+                serve(connection, replies_[std::min(next++, replies_.size() - 1)]);
+            }
         }
     });
 }
@@ -39,7 +42,7 @@ RawServer::~RawServer() {
     close(listener_);
 }
 
-void RawServer::serve(int connection) {
+void RawServer::serve(int connection, const std::string& reply) {
     // The request is read before the reply goes out, as it would be by a server that understood it.
     std::array<char, 4096> request{};
     if (recv(connection, request.data(), request.size(), 0) > 0) {
@@ -49,7 +52,7 @@ void RawServer::serve(int connection) {
             return count == static_cast<ssize_t>(bytes.size());
         };
         const std::string filler(64 * 1024, 'x');
-        if (send(reply_)) {
+        if (send(reply)) {
             while (endless_ && !stopping_ && send(filler)) {
             }
         }

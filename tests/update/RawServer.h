@@ -4,14 +4,18 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace support {
 
-/// A server on the loopback address that answers every connection with the same bytes, whatever they make of HTTP,
-/// and then hangs up. With `endless` it goes on sending filler until the client hangs up.
+/// A server on the loopback address that answers each connection with the next of its replies, the last one again and
+/// again, whatever they make of HTTP, and then hangs up. With `endless` it goes on sending filler until the client
+/// hangs up.
 class RawServer {
 public:
-    explicit RawServer(std::string reply, bool endless = false);
+    explicit RawServer(std::vector<std::string> replies, bool endless = false);
+    explicit RawServer(std::string reply, bool endless = false)
+        : RawServer(std::vector<std::string>{std::move(reply)}, endless) {}
     RawServer(const RawServer&) = delete;
     RawServer& operator=(const RawServer&) = delete;
     ~RawServer();
@@ -21,9 +25,9 @@ public:
     int64_t bytesSent() const { return sent_; }
 
 private:
-    void serve(int connection);
+    void serve(int connection, const std::string& reply);
 
-    const std::string reply_;
+    const std::vector<std::string> replies_;
     const bool endless_;
     int listener_ = -1;
     int port_ = 0;

@@ -115,7 +115,7 @@ UpdateMessenger::Message UpdateDownloader::install(Job& job, const std::stop_tok
     if (job.version.empty()) {
         // The empty version passes for downloaded while none is recorded, but a leftover package is not its own.
         LOG_ERROR("get version information failure");
-        return job.alreadyDownloaded ? failure(UpdateError::Uncompress) : UpdateMessenger::Message();
+        return failureBeforeUnpacking(job.alreadyDownloaded ? std::optional(UpdateError::Uncompress) : std::nullopt);
     }
 
     // A package that an earlier run downloaded is unpacked as it lies. Only one that has gone or is damaged since is
@@ -131,7 +131,7 @@ UpdateMessenger::Message UpdateDownloader::install(Job& job, const std::stop_tok
         }
     }
 
-    if (const auto error = download(job, stop)) return failure(*error);
+    if (const auto error = download(job, stop)) return failureBeforeUnpacking(*error);
     messenger_->post([this, version = job.version] { recordDownloadedVersion(version); });
     const UnpackResult result = unpackPackage(packagePath(), storagePath_);
     if (result == UnpackResult::Unopenable) LOG_ERROR("can not open downloaded zip file %s", packagePath().c_str());
@@ -145,6 +145,15 @@ UpdateMessenger::Message UpdateDownloader::outcomeOf(UnpackResult result, const 
 
 UpdateMessenger::Message UpdateDownloader::failure(UpdateError code) {
     return [this, code] { reportError(code); };
+}
+
+// Nothing of the new version has reached the storage folder, so what earlier runs installed there stays in use, as
+// after a failed check.
+UpdateMessenger::Message UpdateDownloader::failureBeforeUnpacking(std::optional<UpdateError> code) {
+    return [this, code] {
+        FileUtils::getInstance()->addSearchPath(storagePath_);
+        if (code) reportError(*code);
+    };
 }
 
 std::optional<UpdateError> UpdateDownloader::download(Job& job, const std::stop_token& stop) {

@@ -64,6 +64,7 @@ private:
     std::optional<UpdateError> download(Job& job, const std::stop_token& stop);
     UpdateMessenger::Message outcomeOf(UnpackResult result, const std::string& version);
     UpdateMessenger::Message failure(UpdateError code);
+    UpdateMessenger::Message failureBeforeUnpacking(std::optional<UpdateError> code);
     void postProgress(int64_t received, int64_t total);
 
     const std::string packageUrl_;
