@@ -33,6 +33,7 @@ std::optional<Options> parseOptions(std::vector<std::string_view> arguments) {
         options.count = count;
     }
     if (arguments.empty() || arguments.size() > 2 || (options.mixed && !options.count)) return std::nullopt;
+    if (arguments[0].starts_with('-')) return std::nullopt;  // An option that it does not know.
     options.folder = arguments[0];
     return options;
 }
@@ -46,9 +47,13 @@ bool write(const builder::Battle& battle, const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = parseOptions({argv + 1, argv + argc});
+    constexpr const char* kUsage = "usage: make-battles FOLDER [COUNT] | make-battles --mixed FOLDER COUNT\n";
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h"))
+        return std::fputs(kUsage, stdout) < 0;
+    const std::optional<Options> options = parseOptions(arguments);
     if (!options) {
-        std::fputs("usage: make-battles FOLDER [COUNT] | make-battles --mixed FOLDER COUNT\n", stderr);
+        std::fputs(kUsage, stderr);
         return EXIT_FAILURE;
     }
     const std::filesystem::path& root = options->folder;

@@ -37,8 +37,11 @@ int fail(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = parseOptions({argv + 1, argv + argc});
-    if (!options) return fail("usage: battle-sim [--repeat N | --verify] FOLDER");
+    constexpr const char* kUsage = "usage: battle-sim [--repeat N | --verify] FOLDER";
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) return std::puts(kUsage) < 0;
+    const std::optional<Options> options = parseOptions(arguments);
+    if (!options) return fail(kUsage);
 
     BattleFiles files;
     if (const std::string problem = files.readFrom(options->folder); !problem.empty()) return fail(problem);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <cxxabi.h>
 
@@ -92,7 +93,14 @@ private:
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    constexpr const char* kUsage = "usage: protocol-page > docs/protocol.md\n";
+    const std::string_view argument = argc == 2 ? argv[1] : "";
+    if (argument == "--help" || argument == "-h") return std::fputs(kUsage, stdout) < 0;
+    if (argc != 1) {
+        std::fputs(kUsage, stderr);
+        return EXIT_FAILURE;
+    }
     Describer describer;
     std::printf("%s", kIntroduction);
 
