@@ -362,6 +362,31 @@ TEST(States, StackFourDeepAndTheTwentyFirstActsForGood) {
     EXPECT_THAT(stateIDs(live.unit(kHero)), ElementsAre());
 }
 
+TEST(States, AreWalkedByIdAndStayWhereTheyAreWhileOthersComeAndGo) {
+    StateStore store;
+    const auto idsOf = [&] {
+        std::vector<int32_t> ids;
+        for (const Effect& state : store) ids.push_back(state.nEffectID);
+        return ids;
+    };
+    const Effect* second = store.insert_or_assign({.nEffectID = 512, .nDuration = 1});
+    for (const int32_t id : {51, 7, 511, 90}) ASSERT_NE(store.insert_or_assign({.nEffectID = id}), nullptr);
+    EXPECT_THAT(idsOf(), ElementsAre(7, 51, 90, 511, 512));
+
+    store.erase(51);
+    store.erase(52);
+    EXPECT_EQ(store.insert_or_assign({.nEffectID = 512, .nDuration = 4}), second) << "the same id takes the same place";
+    EXPECT_EQ(second->nDuration, 4);
+    EXPECT_EQ(store.firstFrom(91), store.find(511));
+    EXPECT_EQ(store.firstFrom(513), nullptr);
+
+    for (int32_t id = 1000; store.size() < StateStore::kCapacity; ++id) store.insert_or_assign({.nEffectID = id});
+    EXPECT_EQ(store.insert_or_assign({.nEffectID = 1}), nullptr);
+    EXPECT_EQ(store.find(512), second) << "a state does not move while it is stored";
+    EXPECT_THAT(idsOf(), testing::IsSupersetOf({7, 90, 511, 512}));
+    EXPECT_TRUE(std::ranges::is_sorted(idsOf()));
+}
+
 TEST(States, CleansingSparesTheDebuffsOfActiveSkillsUnlessItNamesTheirType) {
     Effect weakness = debuff(onFoes(Type::Attack, -30));
     weakness.nDuration = 50;
