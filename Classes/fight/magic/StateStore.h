@@ -4,13 +4,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 #include "fight/tables/SkillRecords.h"
 
 /// The magic states of one unit, at most 20, each under its own id and walked in ascending id. A stored state keeps
 /// its place in memory until it is erased, because a hit holds on to its state while the skills that it sets off add
-/// others. A unit looks at its states several times a turn, so they lie in the unit itself rather than in a tree.
+/// others. A unit looks at its states several times a turn, so they lie in one block rather than in a tree; the block
+/// comes with the first state, as a map may have thousands of buildings that never get one.
 class StateStore {
 public:
     static constexpr size_t kCapacity = 20;
@@ -20,7 +22,7 @@ public:
     class Walk {
     public:
         Walk(Store& store, size_t rank) : store_(&store), rank_(rank) {}
-        State& operator*() const { return store_->slots_[store_->slotOf_[rank_]]; }
+        State& operator*() const { return store_->slot(rank_); }
         Walk& operator++() {
             ++rank_;
             return *this;
@@ -43,11 +45,11 @@ public:
 
     stOtherMagicEffect* find(int32_t id) {
         const size_t rank = rankOf(id);
-        return holds(rank, id) ? &slots_[slotOf_[rank]] : nullptr;
+        return holds(rank, id) ? &slot(rank) : nullptr;
     }
     const stOtherMagicEffect* find(int32_t id) const {
         const size_t rank = rankOf(id);
-        return holds(rank, id) ? &slots_[slotOf_[rank]] : nullptr;
+        return holds(rank, id) ? &slot(rank) : nullptr;
     }
 
     /// For tests: the state of that id, which must be there.
@@ -60,24 +62,25 @@ public:
     /// The state with the lowest id that is at least `id`, or null: a walk that changes the store goes on from there.
     stOtherMagicEffect* firstFrom(int32_t id) {
         const size_t rank = rankOf(id);
-        return rank < size_ ? &slots_[slotOf_[rank]] : nullptr;
+        return rank < size_ ? &slot(rank) : nullptr;
     }
 
     /// Stores a copy under its id, over the state of that id if there is one. Null when there is no room.
     stOtherMagicEffect* insert_or_assign(const stOtherMagicEffect& state) {
         const int32_t id = state.nEffectID;
         const size_t rank = rankOf(id);
-        if (holds(rank, id)) return &(slots_[slotOf_[rank]] = state);
+        if (holds(rank, id)) return &(slot(rank) = state);
         if (size_ == kCapacity) return nullptr;
+        if (!slots_) slots_ = std::make_unique<std::array<stOtherMagicEffect, kCapacity>>();
 
-        const auto slot = static_cast<uint8_t>(std::ranges::find(used_, false) - used_.begin());
-        used_[slot] = true;
+        const auto place = static_cast<uint8_t>(std::ranges::find(used_, false) - used_.begin());
+        used_[place] = true;
         std::copy_backward(ids_.begin() + rank, ids_.begin() + size_, ids_.begin() + size_ + 1);
         std::copy_backward(slotOf_.begin() + rank, slotOf_.begin() + size_, slotOf_.begin() + size_ + 1);
         ids_[rank] = id;
-        slotOf_[rank] = slot;
+        slotOf_[rank] = place;
         ++size_;
-        return &(slots_[slot] = state);
+        return &((*slots_)[place] = state);
     }
 
     void erase(int32_t id) {
@@ -96,13 +99,15 @@ public:
 
 private:
     bool holds(size_t rank, int32_t id) const { return rank < size_ && ids_[rank] == id; }
+    stOtherMagicEffect& slot(size_t rank) { return (*slots_)[slotOf_[rank]]; }
+    const stOtherMagicEffect& slot(size_t rank) const { return (*slots_)[slotOf_[rank]]; }
 
     /// Where the id stands or would stand among the stored ids.
     size_t rankOf(int32_t id) const {
         return static_cast<size_t>(std::lower_bound(ids_.begin(), ids_.begin() + size_, id) - ids_.begin());
     }
 
-    std::array<stOtherMagicEffect, kCapacity> slots_{};
+    std::unique_ptr<std::array<stOtherMagicEffect, kCapacity>> slots_;
     std::array<bool, kCapacity> used_{};
     std::array<int32_t, kCapacity> ids_{};     ///< The stored ids, ascending.
     std::array<uint8_t, kCapacity> slotOf_{};  ///< The slot of each of them.
