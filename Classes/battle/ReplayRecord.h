@@ -16,6 +16,15 @@ int32_t integerAttribute(const TiXmlElement& element, const char* name);
 const TiXmlElement* nextOnLevel(const TiXmlElement& element);
 
 /// A parsed replay, indexed so that finding a frame does not mean passing all the others.
+///
+/// A load of a replay walks the battle's elements one level down, sibling after sibling, and reads of the frames only
+/// the one whose index is the load's. The index gives that walk's elements and nothing more, in the same order:
+/// - the level is the same for every load, since the document never changes: its elements are listed once, up to
+///   where the walk would stop (`nextOnLevel`);
+/// - a frame of another index is passed over without effect, so leaving it out of the list changes nothing;
+/// - every element keeps its place in the document, and the places of the other elements and of the wanted frames
+///   are each ascending, so merging the two lists gives back the document's order;
+/// - a frame is filed under `integerAttribute(frameIndex)`, the value that the walk compares with the load.
 class ReplayRecord {
 public:
     explicit ReplayRecord(std::string text);
@@ -24,7 +33,7 @@ public:
     const std::string& error() const { return xml_.error; }
     /// Null unless the root is a "battle".
     const TiXmlElement* battle() const { return battle_; }
-    /// The battle's elements in their order, without the frames of any other index.
+    /// The battle's elements in their order, without the frames of any other index: those that a load walks.
     std::vector<const TiXmlElement*> elementsOfFrame(int32_t frameIndex) const;
 
 private:

@@ -43,6 +43,10 @@ std::optional<TimeLeft> timeLeft(const ActivityInfo& activity, int hour, int min
 
 // The display texts are kept in GBK, like the texts of the server, and reach the player in UTF-8. A text that does
 // not convert shows nothing, and the next event has its turn.
+//
+// Why they are escapes: this file is UTF-8, so GBK bytes can only be written as escapes, and they stay literals in the
+// format calls so that the compiler checks each argument against its field. Each escape has its reading in the comment
+// above it; the table's tests compare the texts shown in UTF-8 with those readings, which holds the bytes to them.
 
 std::string shown(const std::string& gbk) {
     return locStrToUtf(gbk).value_or("");

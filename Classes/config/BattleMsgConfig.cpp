@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
+#include "config/ConfigValues.h"
 #include "config/Lookup.h"
-#include "config/RowFormat.h"
+#include "config/Shapes.h"
+#include "engine/files/Xml.h"
 
 namespace {
 
@@ -13,44 +16,37 @@ constexpr engine::Color3 kWhite;
 constexpr size_t kChannelDigits = 2;
 constexpr int kHexadecimal = 16;
 
-/// One element below a group's sheets: a message, or settings for the group.
-struct Entry {
-    BattleMsgInfo* group = nullptr;
+/// One element below a group's sheets, read attribute by attribute in the file's order. "size" and "defcolor" change
+/// the group at once, so that a default colour counts for the colours read after it and not before; an element with a
+/// "size" sets the group up and is no message. Other attributes are passed over without a word.
+void readEntry(const TiXmlElement& element, BattleMsgInfo& group) {
     ItemMsgInfo item;
     bool isSettings = false;
-};
-
-void readSize(Entry& entry, const char* text) {
-    entry.group->size = config::toInt(text);
-    entry.isSettings = true;
-}
-
-void readDefaultColor(Entry& entry, const char* text) {
-    entry.group->defcolor = BattleMsgConfig::getColorByString(text);
-}
-
-/// White stands for the group's default colour as far as the file has been read.
-void readColor(Entry& entry, const char* text) {
-    const engine::Color3 color = BattleMsgConfig::getColorByString(text);
-    entry.item.color = color == kWhite ? entry.group->defcolor : color;
+    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
+        const std::string_view name = attribute->Name();
+        const char* text = attribute->Value();
+        if (name == "size") {
+            group.size = config::toInt(text);
+            isSettings = true;
+        } else if (name == "defcolor") {
+            group.defcolor = BattleMsgConfig::getColorByString(text);
+        } else if (name == "id") {
+            item.id = config::toInt(text);
+        } else if (name == "color") {
+            const engine::Color3 color = BattleMsgConfig::getColorByString(text);
+            item.color = color == kWhite ? group.defcolor : color;  // White stands for the group's colour so far.
+        } else if (name == "message") {
+            item.message = text;
+        }
+    }
+    if (!isSettings) group.items[item.id] = std::move(item);
 }
 
 BattleMsgInfo readGroup(const TiXmlElement& element) {
-    static const config::RowFormat<Entry> format{
-        .attributes = {
-            {"size", readSize},
-            {"defcolor", readDefaultColor},
-            {"id", [](Entry& entry, const char* text) { entry.item.id = config::toInt(text); }},
-            {"color", readColor},
-            {"message", [](Entry& entry, const char* text) { entry.item.message = text; }},
-        }};
     BattleMsgInfo group;
     const TiXmlAttribute* first = element.FirstAttribute();
     if (first && first->NameTStr() == "type") group.type = config::toInt(first->Value());
-    for (const TiXmlElement* row : config::sheetRowsOf(element)) {
-        const Entry entry = format.read(*row, {.group = &group, .item = {}});
-        if (!entry.isSettings) group.items[entry.item.id] = entry.item;
-    }
+    for (const TiXmlElement* row : config::sheetRowsOf(element)) readEntry(*row, group);
     return group;
 }
 
