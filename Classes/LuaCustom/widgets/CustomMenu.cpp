@@ -64,14 +64,18 @@ void CustomMenu::registerCustomEvent(int began, int moved, int ended) {
 }
 
 bool CustomMenu::onTouchBegan(Touch& touch) {
-    // Unlike a plain menu, this one takes touches even while it is not enabled.
-    if (state_ != State::Waiting || g_touching || !isVisible() || !ancestorsAreVisible()) return false;
+    // A touch's start, step by step. A refusal keeps nothing of the touch, not even the item under it, so that a menu
+    // that refused a touch holds no press that it could later let go of (see `releasePress`).
+    if (state_ != State::Waiting || !isVisible()) return false;  // 1. The menu's enabled flag is not asked.
+    MenuItem* item = itemForTouch(touch);                        // 2. Visible, enabled items only.
+    if (!item) return false;
+    const Point location = touch.getLocation();    // 3. The touch's start is kept at step 8, with the rest.
+    if (!isInClickRect(location)) return false;    // 4.
+    if (!ancestorsAreVisible()) return false;      // 5.
+    if (g_touching) return false;                  // 6. Another menu holds a press.
+    if (!passesAlphaTest(location)) return false;  // 7.
 
-    const Point location = touch.getLocation();
-    MenuItem* item = itemForTouch(touch);
-    if (!item || !isInClickRect(location) || !passesAlphaTest(location)) return false;
-
-    g_touching = true;
+    g_touching = true;  // 8.
     state_ = State::Tracking;
     touchStart_ = touch.getLocationInView();
     selectedItem_ = item;
@@ -111,11 +115,12 @@ void CustomMenu::onStoppedListening() {
 }
 
 Ref<MenuItem> CustomMenu::releasePress() {
+    // Only the menu that holds the press lets go of `g_touching`, and only once: whichever comes first of the first
+    // move beyond the slack, the end, a cancel and leaving the scene finds the item, and those after it find none.
+    if (!selectedItem_) return nullptr;
     Ref<MenuItem> item = std::exchange(selectedItem_, nullptr);
-    if (item) {
-        g_touching = false;
-        if (item->isEnabled()) item->setSelected(false);
-    }
+    g_touching = false;
+    if (item->isEnabled()) item->setSelected(false);
     return item;
 }
 
