@@ -21,16 +21,62 @@ std::optional<Json::Value> parseJson(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<Json::Value> parseGbkJson(std::string_view text) {
+namespace {
+
+// A GBK character's second byte may be 0x5C, the backslash, which JSON takes for the start of an escape. GBK texts
+// cross JSON both ways, and these two functions mirror each other: before reading, such a byte is doubled, so that
+// the reader gives it back as the character's own byte; after writing, the writer's doubling of it is undone, so that
+// the character comes out whole.
+
+/// Follows a GBK text byte by byte.
+class GbkWalk {
+public:
+    /// Whether this byte, the next of the text, is the second of a character.
+    bool isSecondByte(char byte) {
+        const bool second = isSecond_;
+        isSecond_ = !isSecond_ && isGbkLead(byte);
+        return second;
+    }
+
+private:
+    bool isSecond_ = false;
+};
+
+std::string doubleSecondByteBackslashes(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
-    bool isSecondByte = false;
+    GbkWalk walk;
     for (const char byte : text) {
-        if (isSecondByte && byte == '\\') escaped += '\\';
+        if (walk.isSecondByte(byte) && byte == '\\') escaped += '\\';
         escaped += byte;
-        isSecondByte = !isSecondByte && isGbkLead(byte);
     }
-    return parseJson(escaped);
+    return escaped;
+}
+
+std::string undoubleSecondByteBackslashes(const std::string& written) {
+    if (written.find('\\') == std::string::npos) return written;
+    std::string text;
+    text.reserve(written.size());
+    GbkWalk walk;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (walk.isSecondByte(written[i]) && written[i] == '\\') {
+            // A doubled backslash is the character's own. Any other escape follows half a character, which must not
+            // swallow the backslash and set a quote free: the blank keeps the text as invalid as it came.
+            if (written[i + 1] == '\\') {
+                ++i;
+            } else {
+                text += ' ';
+            }
+        }
+        text += written[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<Json::Value> parseGbkJson(std::string_view text) {
+    return parseJson(doubleSecondByteBackslashes(text));
 }
 
 JsonLine::JsonLine() {
@@ -116,26 +162,7 @@ std::string JsonLine::finish() {
 }
 
 std::string JsonLine::finishGbk() {
-    std::string escaped = finish();
-    if (escaped.find('\\') == std::string::npos) return escaped;
-
-    std::string text;
-    text.reserve(escaped.size());
-    bool isSecondByte = false;
-    for (size_t i = 0; i < escaped.size(); ++i) {
-        if (isSecondByte && escaped[i] == '\\') {
-            // A doubled backslash is the character's own. Any other escape follows half a character, which must not
-            // swallow the backslash and set a quote free: the blank keeps the text as invalid as it came.
-            if (escaped[i + 1] == '\\') {
-                ++i;
-            } else {
-                text += ' ';
-            }
-        }
-        text += escaped[i];
-        isSecondByte = !isSecondByte && isGbkLead(escaped[i]);
-    }
-    return text;
+    return undoubleSecondByteBackslashes(finish());
 }
 
 std::string writeJson(const Json::Value& value) {
