@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/BattleRecords.h"
+#include "battlebase/BattleRecords.h"
 #include "engine/actions/Action.h"
 
 /// A number or an icon that is to rise from a panel, with the motion that it makes there.

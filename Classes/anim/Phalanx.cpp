@@ -5,7 +5,7 @@
 #include "anim/BuildSoldier.h"
 #include "anim/Cosmetics.h"
 #include "anim/Soldier.h"
-#include "battle/MusicPlayer.h"
+#include "battlebase/MusicPlayer.h"
 #include "engine/base/Log.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "anim/TroopRoster.h"
 #include "anim/TroopTerms.h"
 #include "anim/WeakListener.h"
-#include "battle/BattleRecords.h"
+#include "battlebase/BattleRecords.h"
 #include "config/BaseMonsterConfig.h"
 #include "config/FormationConfig.h"
 #include "config/PrelogueConfig.h"

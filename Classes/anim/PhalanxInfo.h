@@ -7,7 +7,7 @@
 #include "anim/HpBox.h"
 #include "anim/TroopRoster.h"
 #include "anim/TroopTerms.h"
-#include "battle/BattleRecords.h"
+#include "battlebase/BattleRecords.h"
 #include "engine/actions/Action.h"
 #include "engine/scene/Sprite.h"
 

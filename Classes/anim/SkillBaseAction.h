@@ -5,7 +5,7 @@
 
 #include "anim/TroopRoster.h"
 #include "anim/WeakListener.h"
-#include "battle/BattleRecords.h"
+#include "battlebase/BattleRecords.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "anim/SoundList.h"
 
 #include "anim/Cosmetics.h"
-#include "battle/MusicPlayer.h"
+#include "battlebase/MusicPlayer.h"
 
 SoundList::SoundList(std::span<const int32_t> ids) {
     for (const int32_t id : ids) sounds_.push_back(VideoConfig::getInstance()->getVideoInfo(id));

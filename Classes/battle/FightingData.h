@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "battle/BattleRecords.h"
+#include "battlebase/BattleRecords.h"
 
 class ReplayRecord;
 class TiXmlElement;

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "battle/BattleRecords.h"
+#include "battlebase/BattleRecords.h"
 #include "engine/scene/Layer.h"
 
 struct stClientGetHarmData;

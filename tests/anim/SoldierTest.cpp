@@ -6,7 +6,7 @@
 #include "LuaCustom/LuaCppGlobal.h"
 #include "anim/Thrower.h"
 #include "anim/ThrowerBezier.h"
-#include "battle/MusicPlayer.h"
+#include "battlebase/MusicPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Animation.h"
 

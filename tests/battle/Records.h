@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleRecords.h"
+#include "battlebase/BattleRecords.h"
 
 namespace support {
 

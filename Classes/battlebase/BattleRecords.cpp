@@ -1,4 +1,4 @@
-#include "battle/BattleRecords.h"
+#include "battlebase/BattleRecords.h"
 
 #include "engine/base/Log.h"
 

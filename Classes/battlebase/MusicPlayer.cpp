@@ -1,4 +1,4 @@
-#include "battle/MusicPlayer.h"
+#include "battlebase/MusicPlayer.h"
 
 #include <utility>
 
