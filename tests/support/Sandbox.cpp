@@ -25,6 +25,7 @@ Sandbox::Sandbox() : root_(fs::temp_directory_path() / "warcore-test-XXXXXX") {
 
 Sandbox::~Sandbox() {
     std::error_code ignored;
+    fs::current_path(workingFolder_, ignored);
     fs::remove_all(root_, ignored);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
 
 private:
     std::string root_;
+    /// A test may work inside the sandbox; the next one starts where this one did.
+    std::filesystem::path workingFolder_ = std::filesystem::current_path();
 };
 
 /// Collects the log, verbose lines included, in place of stderr.
