@@ -237,6 +237,12 @@ TEST_F(HotUpdate, ARestartFindsNothingNewAndUsesWhatIsInstalled) {
     EXPECT_EQ(launch(server.url()), "code 1\trules 2\n") << "a package that is not there";
     server.serve("/l_version.txt", "");
     EXPECT_EQ(launch(server.url()), "code 3\trules 2\n") << "an empty version";
+    // A package refused before anything of it is written leaves the installed version whole, and in use.
+    publish("4", zip({{"../escaped", "x"}}));
+    EXPECT_EQ(launch(server.url()), "code 3\trules 2\n") << "a package refused at its first entry";
+    // One that fails part way leaves a mix of two versions, which the run does not load, as the rule has it.
+    publish("5", zip({{"game/"}, {"game/rules.lua", "return 'rules 5'"}, {"../escaped", "x"}}));
+    EXPECT_EQ(launch(server.url()), "code 3\tshipped rules\n") << "a package refused part way";
 }
 
 TEST_F(HotUpdate, AnUnfetchableVersionIsANetworkError) {

@@ -115,32 +115,37 @@ UpdateMessenger::Message UpdateDownloader::install(Job& job, const std::stop_tok
     if (job.version.empty()) {
         // The empty version passes for downloaded while none is recorded, but a leftover package is not its own.
         LOG_ERROR("get version information failure");
-        return failureBeforeUnpacking(job.alreadyDownloaded ? std::optional(UpdateError::Uncompress) : std::nullopt);
+        return failureLeavingTheInstallWhole(job.alreadyDownloaded ? std::optional(UpdateError::Uncompress)
+                                                                   : std::nullopt);
     }
 
     // A package that an earlier run downloaded is unpacked as it lies. Only one that has gone or is damaged since is
     // fetched again, like a new one: a disk that refuses its files would refuse a new one's too.
+    bool storageChanged = false;
     if (job.alreadyDownloaded) {
-        switch (const UnpackResult result = unpackPackage(packagePath(), storagePath_)) {
+        switch (const UnpackResult result = unpackPackage(packagePath(), storagePath_, &storageChanged)) {
         case UnpackResult::Unopenable:
             LOG_INFO("the downloaded package %s does not open, downloading it again", packagePath().c_str());
             break;
         case UnpackResult::BadPackage: break;
         case UnpackResult::Done:
-        case UnpackResult::CannotWrite: return outcomeOf(result, job.version);
+        case UnpackResult::CannotWrite: return outcomeOf(result, job.version, storageChanged);
         }
     }
 
-    if (const auto error = download(job, stop)) return failureBeforeUnpacking(*error);
+    if (const auto error = download(job, stop)) return failureLeavingTheInstallWhole(*error);
     messenger_->post([this, version = job.version] { recordDownloadedVersion(version); });
-    const UnpackResult result = unpackPackage(packagePath(), storagePath_);
+    const UnpackResult result = unpackPackage(packagePath(), storagePath_, &storageChanged);
     if (result == UnpackResult::Unopenable) LOG_ERROR("can not open downloaded zip file %s", packagePath().c_str());
-    return outcomeOf(result, job.version);
+    return outcomeOf(result, job.version, storageChanged);
 }
 
-UpdateMessenger::Message UpdateDownloader::outcomeOf(UnpackResult result, const std::string& version) {
-    if (result != UnpackResult::Done) return failure(UpdateError::Uncompress);
-    return [this, version] { finishInstall(version); };
+// A package that failed before it changed anything, such as one that would not fit, leaves the installed version
+// whole; one that failed part way leaves a mix of two versions, which the run does not load.
+UpdateMessenger::Message UpdateDownloader::outcomeOf(UnpackResult result, const std::string& version,
+                                                     bool storageChanged) {
+    if (result == UnpackResult::Done) return [this, version] { finishInstall(version); };
+    return storageChanged ? failure(UpdateError::Uncompress) : failureLeavingTheInstallWhole(UpdateError::Uncompress);
 }
 
 UpdateMessenger::Message UpdateDownloader::failure(UpdateError code) {
@@ -149,7 +154,7 @@ UpdateMessenger::Message UpdateDownloader::failure(UpdateError code) {
 
 // Nothing of the new version has reached the storage folder, so what earlier runs installed there stays in use, as
 // after a failed check.
-UpdateMessenger::Message UpdateDownloader::failureBeforeUnpacking(std::optional<UpdateError> code) {
+UpdateMessenger::Message UpdateDownloader::failureLeavingTheInstallWhole(std::optional<UpdateError> code) {
     return [this, code] {
         FileUtils::getInstance()->addSearchPath(storagePath_);
         if (code) reportError(*code);

@@ -62,9 +62,9 @@ private:
     // On the worker, which has its job to itself and otherwise reads only the constant members.
     UpdateMessenger::Message install(Job& job, const std::stop_token& stop);
     std::optional<UpdateError> download(Job& job, const std::stop_token& stop);
-    UpdateMessenger::Message outcomeOf(UnpackResult result, const std::string& version);
+    UpdateMessenger::Message outcomeOf(UnpackResult result, const std::string& version, bool storageChanged);
     UpdateMessenger::Message failure(UpdateError code);
-    UpdateMessenger::Message failureBeforeUnpacking(std::optional<UpdateError> code);
+    UpdateMessenger::Message failureLeavingTheInstallWhole(std::optional<UpdateError> code);
     void postProgress(int64_t received, int64_t total);
 
     const std::string packageUrl_;

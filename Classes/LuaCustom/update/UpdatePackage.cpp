@@ -73,8 +73,9 @@ std::optional<Entry> entryAt(zip_t* archive, zip_uint64_t index) {
 /// Walks through an open archive.
 class Unpacker {
 public:
-    Unpacker(zip_t* archive, const std::string& packagePath, std::string folder)
+    Unpacker(zip_t* archive, const std::string& packagePath, std::string folder, bool& changed)
         : archive_(archive),
+          changed_(changed),
           packagePath_(packagePath),
           folder_(std::move(folder)),
           draftPath_(draftPathFor(packagePath)),
@@ -126,16 +127,19 @@ private:
         return UnpackResult::CannotWrite;
     }
 
-    UnpackResult makeFolder(const Entry& entry) const {
+    UnpackResult makeFolder(const Entry& entry) {
         const std::string path = folder_ + entry.name;
         // A file of an earlier version gives way; a folder stays, with what is in it.
         const std::string place = path.substr(0, path.size() - 1);
         if (const auto status = statusOf(place); fs::exists(status) && !fs::is_directory(status)) {
             std::error_code reportedBelow;
-            fs::remove(place, reportedBelow);
+            if (fs::remove(place, reportedBelow)) changed_ = true;
         }
         // The mode is set afterwards, because the file-creation mask belongs to every thread of the process.
-        if (mkdir(path.c_str(), kFolderMode) == 0) chmod(path.c_str(), kFolderMode);
+        if (mkdir(path.c_str(), kFolderMode) == 0) {
+            changed_ = true;
+            chmod(path.c_str(), kFolderMode);
+        }
         if (isFolder(path)) return UnpackResult::Done;
         LOG_ERROR("can not create directory %s", path.c_str());
         return blameForUncreatable(place);
@@ -178,7 +182,7 @@ private:
 
     /// A folder where the file goes, of an earlier version, waits aside until the file stands, and comes back if it
     /// cannot.
-    bool commitInPlaceOfAnyFolder(engine::FileDraft& file, const std::string& path) const {
+    bool commitInPlaceOfAnyFolder(engine::FileDraft& file, const std::string& path) {
         std::error_code ignored;
         bool folderAside = false;
         if (file.isOpen() && fs::is_directory(statusOf(path))) {
@@ -189,10 +193,11 @@ private:
         if (folderAside) {
             if (committed) {
                 fs::remove_all(replacedPath_, ignored);
-            } else {
-                std::rename(replacedPath_.c_str(), path.c_str());
+            } else if (std::rename(replacedPath_.c_str(), path.c_str()) != 0) {
+                changed_ = true;
             }
         }
+        if (committed) changed_ = true;
         return committed;
     }
 
@@ -202,6 +207,7 @@ private:
     }
 
     zip_t* archive_;
+    bool& changed_;
     std::string packagePath_;
     std::string folder_;
     std::string draftPath_;
@@ -218,7 +224,7 @@ std::string replacedPathFor(const std::string& packagePath) {
     return packagePath + ".replaced";
 }
 
-UnpackResult unpackPackage(const std::string& packagePath, const std::string& folder) {
+UnpackResult unpackPackage(const std::string& packagePath, const std::string& folder, bool* changed) {
     // A zero-length file would pass for an archive without entries, and no server sends one on purpose.
     std::error_code unreadable;
     const bool empty = fs::file_size(packagePath, unreadable) == 0;
@@ -233,8 +239,10 @@ UnpackResult unpackPackage(const std::string& packagePath, const std::string& fo
     }
 
     LOG_INFO("start uncompressing");
+    bool changedHere = false;
     const UnpackResult result =
-        Unpacker(archive.get(), packagePath, folder).unpack(static_cast<zip_uint64_t>(entryCount));
+        Unpacker(archive.get(), packagePath, folder, changedHere).unpack(static_cast<zip_uint64_t>(entryCount));
+    if (changed && changedHere) *changed = true;
     if (result == UnpackResult::Done) LOG_INFO("end uncompressing");
     return result;
 }

@@ -23,7 +23,10 @@ enum class UnpackResult {
 ///
 /// Beside the package, on the folder's file system, it keeps each file until it is whole and what gives way until the
 /// new entry stands, so that no name of the package's own can meet them.
-UnpackResult unpackPackage(const std::string& packagePath, const std::string& folder);
+///
+/// `changed`, when given, is set once anything in the folder has been added, replaced or removed, and never cleared:
+/// while it stays false, what was installed there stands whole.
+UnpackResult unpackPackage(const std::string& packagePath, const std::string& folder, bool* changed = nullptr);
 
 /// Where the package, and then each of its files, are written until they are whole. It is one place, so that the next
 /// update replaces what a killed one has left there, and one for each package, since both channels may run.
