@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <span>
 #include <thread>
 
@@ -93,7 +94,10 @@ TEST_F(AudioTest, AMissingDeviceIsLoggedOnce) {
         audio->pauseAllEffects();
         audio->resumeBackgroundMusic();
         for (const std::string& error : log.errors()) std::fprintf(stderr, "%s\n", error.c_str());
-        std::exit(audio->isBackgroundMusicPlaying() ? -1 : static_cast<int>(log.errors().size()));
+        const int status = audio->isBackgroundMusicPlaying() ? -1 : static_cast<int>(log.errors().size());
+        // The exit passes over the fixture, whose sandbox would stay behind in the temporary folder.
+        std::filesystem::remove_all(std::filesystem::path(sandbox.data()).parent_path().parent_path());
+        std::exit(status);
     };
     EXPECT_EXIT(playWithoutDevice(), testing::ExitedWithCode(1), "without sound");
 }
