@@ -111,6 +111,10 @@ void FightingData::initBattleData() {
     m_Side2KeyLost |= hasTeam(kEnemyFaction, UnitKind::kMainCity, false);
 }
 
+void FightingData::abandon() const {
+    if (!m_IsReplay && !simulation().CheckFightIsOver()) simulation().EndUnfinishedFight();
+}
+
 bool FightingData::isOver() const {
     if (!m_IsReplay) return simulation().CheckFightIsOver();
     return m_OverByFrames || m_Side1NoTroops || m_Side2NoTroops || m_Side1KeyLost || m_Side2KeyLost;

@@ -32,6 +32,9 @@ public:
     /// Takes the two texts of one step of the simulation as the next frame.
     void readLiveStep(std::string frameText, std::string_view effectText);
     bool isOver() const;
+    /// A live battle that the player leaves before its end ends in the simulation too, which would otherwise keep its
+    /// generals for the next battle layer: a replay would ask them whether its teams' skills are ready.
+    void abandon() const;
 
     const std::vector<ArmyInfo>& getArmiesInfo() const { return m_Armies; }
     const BattleFrame& getBattleFrame() const { return _ItemBattleFrame; }

@@ -118,6 +118,7 @@ void FightingLayer::onExit() {
 
 void FightingLayer::cleanup() {
     m_isRemoved = true;
+    m_fightingData.abandon();
     m_mapTexture.reset();
     m_fightScheduler->unscheduleAll();
     Scheduler::main().unscheduleUpdate(m_fightScheduler);

@@ -118,12 +118,6 @@ protected:
         support::reloadFightTables();
         game.run(kCommander);
     }
-    // The simulation is the process's, and a battle left unfinished keeps its generals, which a later replay would ask
-    // whether a skill is ready. A check of a battle without armies, as the server makes one, leaves none.
-    ~LiveBattle() override {
-        stReturnData result;
-        CSupFightManager::getMe().SysFightDataPrepare({}, result, {});
-    }
 
     Lines finish() {
         awaitCountdown();
@@ -200,6 +194,29 @@ TEST_F(LiveBattle, ALiveBattleTakesItsMapAndLengthFromTheScriptAndItsTablesOnce)
     game.run("layer:removeFromParent(); open()");
     awaitCountdown();
     EXPECT_EQ(count(16), troops);
+}
+
+TEST_F(LiveBattle, AReplayAfterALiveBattleLeftUnfinishedOffersNoSkillOfThatBattle) {
+    game.run(R"(
+        on[1] = function() layer:startUpdateFight() end
+        on[12] = function(id, canUse) if canUse then readyId = readyId or id end end
+        open()
+    )");
+    ASSERT_TRUE(game.stepUntil("readyId ~= nil"));
+    const int ready = static_cast<int>(game.number("readyId"));
+
+    game.run(R"(
+        layer:removeFromParent()
+        on[1], offered = nil, 0
+        on[12] = function(id, canUse) if canUse then offered = offered + 1 end end
+    )");
+    support::Replay replay;
+    replay.addTeam(ready, 1000, 1000);
+    replay.addFrames(3);
+    start(replay);
+    game.step(3 * kBattleFrame);
+    EXPECT_GT(count(12), 0);
+    EXPECT_EQ(game.number("offered"), 0) << "team " << ready << " of the abandoned battle";
 }
 
 TEST_F(LiveBattle, SelectingATroopShowsWhatItsSkillWouldHit) {

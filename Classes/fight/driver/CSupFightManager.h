@@ -58,6 +58,8 @@ public:
     /// reads `input`.
     void FightDataPrepare(std::span<const uint8_t> input, bool reset);
     bool CheckFightIsOver() const { return bFightOver; }
+    /// Takes the units of a battle that its scene gave up, as the battle's own end does; the orders stay.
+    void EndUnfinishedFight() { ClearGeneralObj(false); }
     FightType GetFightType() const { return nFightType; }
 
     /// The results so far; they stay until the next reset.
