@@ -25,9 +25,12 @@ TEST(Usage, HelpGoesToStandardOutputAndAWrongCallToStandardError) {
         {tools + "format", "--chek"},
         {tools + "fuzz", "soon"},
         {tools + "install-packages", ""},
+        {tools + "install-packages", "nosuchgroup"},
         {tools + "sanitize", "msan"},
         {tools + "test-whole", "--fast"},
         {tools + "tidy", "extra"},
+        {tools + "verify-battles", "--count many"},
+        {tools + "verify-battles", "no/such/battle"},
     };
     const support::Sandbox sandbox;
     for (const auto& [path, wrongCall] : programs) {
