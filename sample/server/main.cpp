@@ -51,6 +51,10 @@ int fail(std::string_view reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (argv[1] == std::string_view("--help") || argv[1] == std::string_view("-h"))) {
+        std::cout << kUsage;
+        return EXIT_SUCCESS;
+    }
     const bool expectsReport = argc > 1 && argv[1] == std::string_view("--expect-report");
     const int command = expectsReport ? 2 : 1;
     if (command >= argc || *argv[command] == '-') {

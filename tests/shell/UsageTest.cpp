@@ -20,6 +20,8 @@ TEST(Usage, HelpGoesToStandardOutputAndAWrongCallToStandardError) {
         {built + "battle-sim", "--repeat 0 folder"},
         {built + "make-battles", "--mixed folder"},
         {built + "protocol-page", "extra"},
+        {built + "sample-content", "--bogus"},
+        {built + "sample-server", "--bogus"},
         {tools + "compare-processors", "extra"},
         {tools + "compare-speed", "--rounds"},
         {tools + "format", "--chek"},
