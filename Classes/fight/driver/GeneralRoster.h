@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -63,15 +64,25 @@ public:
         return false;
     }
 
-    /// Visits the units that `anyNear` would test.
+    /// Visits the units that `anyNear` would test; in a small side exactly those within `range`, in ascending id.
     template <class Visit>
     void forEachNear(Points position, int32_t range, Visit visit) const {
-        anyNear(position, range, [&](CGeneralObj& unit) {
+        const auto visitAll = [&](CGeneralObj& unit) {
             visit(unit);
             return false;
-        });
+        };
+        if (walksWhole(range)) {
+            firstWithin(position, range, visitAll);
+        } else {
+            anyNear(position, range, visitAll);
+        }
     }
 
+    /// The first unit in ascending id that passes a test, when the test holds only within `range` of a position.
+    template <class Test>
+    CGeneralObj* findNear(Points position, int32_t range, Test test) const {
+        return walksWhole(range) ? firstWithin(position, range, test) : findIf(test);
+    }
     /// False when the unit's id is taken.
     bool insert(CGeneralObj& unit);
 
@@ -94,10 +105,38 @@ private:
     /// Distances are rounded down from single precision, so they can come out a little short.
     static constexpr int32_t kRangePerPixelOfError = 1024;
 
+    static constexpr size_t kMaskBits = 64;
+
     struct Entry {
         CGeneralObj* unit = nullptr;
         size_t district = 0;
     };
+
+    bool walksWhole(int32_t range) const {
+        return ordered_.size() <= kFewUnits && CSupFightMap::comparesSquares(range);
+    }
+
+    /// The distances of a whole side are measured first, in one pass without branches: most units are out of range,
+    /// and testing them one by one is the most of the work of a battle of many units that look about them every
+    /// frame. The test must not move or list anyone.
+    template <class Test>
+    CGeneralObj* firstWithin(Points position, int32_t range, Test test) const {
+        const auto positionOf = [](const auto* unit) { return unit->stPos; };
+        const double bound = CSupFightMap::squaredBound(range);
+        for (size_t first = 0; first < ordered_.size(); first += kMaskBits) {
+            const size_t count = std::min(kMaskBits, ordered_.size() - first);
+            uint64_t within = 0;
+            for (size_t i = 0; i < count; ++i) {
+                const bool near = CSupFightMap::squaredPixels(position, positionOf(ordered_[first + i])) < bound;
+                within |= uint64_t{near} << i;
+            }
+            for (; within != 0; within &= within - 1) {
+                CGeneralObj* unit = ordered_[first + static_cast<size_t>(std::countr_zero(within))];
+                if (test(*unit)) return unit;
+            }
+        }
+        return nullptr;
+    }
 
     static size_t districtOf(int64_t pixel) {
         return static_cast<size_t>(std::clamp<int64_t>(pixel / kDistrictPixels, 0, kDistrictsPerRow - 1));

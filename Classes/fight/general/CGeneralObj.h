@@ -196,6 +196,8 @@ public:
     bool CheckViewRangeMonster(Allegiance whose) const;
     /// The unit's reach against another.
     int32_t CheckAttackMonsterGateLength(const CGeneralObj& other) const;
+    /// The unit's reach against whichever enemy is farthest to reach.
+    int32_t longestReach() const;
     /// The nearest living enemy within reach; the lowest id among equals.
     const CGeneralObj* nearestEnemyInReach() const;
     /// Whether an enemy is within reach.

@@ -164,7 +164,7 @@ bool CGeneralObj::CheckCanAttackInMoveing(Points point, int32_t reach) {
 /// One that follows someone heeds only the gate in view, and then the one that it follows.
 const CGeneralObj* CGeneralObj::meetEnemyAt(Points point, int32_t reach) const {
     if (!CheckIsFollowUp()) {
-        return otherSide().findIf([&](const CGeneralObj& enemy) {
+        return otherSide().findNear(point, longestReach(), [&](const CGeneralObj& enemy) {
             return !enemy.IsDied() &&
                    CheckDistanceRealityGeneral(point, enemy.stPos, CheckAttackMonsterGateLength(enemy));
         });

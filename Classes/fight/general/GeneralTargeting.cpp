@@ -67,11 +67,13 @@ bool CGeneralObj::CheckEnemyAsMyMoved(const CGeneralObj& enemy) const {
     return isWithin(enemy, CheckAttackMonsterGateLength(enemy));
 }
 
+int32_t CGeneralObj::longestReach() const {
+    return std::max({stCurAttr.nAttackRange, kMeleeReachAgainstGate, kMeleeReachAgainstStronghold});
+}
+
 const CGeneralObj* CGeneralObj::nearestEnemyInReach() const {
-    const int32_t longestReach =
-        std::max({stCurAttr.nAttackRange, kMeleeReachAgainstGate, kMeleeReachAgainstStronghold});
     BestPick nearest = BestPick::lowest();
-    otherSide().forEachNear(stPos, longestReach, [&](CGeneralObj& enemy) {
+    otherSide().forEachNear(stPos, longestReach(), [&](CGeneralObj& enemy) {
         if (enemy.IsDied() || !CheckEnemyAsMyMoved(enemy)) return;
         const bool winsTie = nearest.unit() && enemy.nGeneralID < nearest.unit()->nGeneralID;
         nearest.offer(&enemy, distanceTo(enemy), winsTie);

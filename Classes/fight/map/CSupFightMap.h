@@ -133,10 +133,23 @@ public:
     static bool isWithinPixels(Points from, Points to, int32_t range) {
         if (range < 0) return false;
         if (range >= kLongestRangeWithoutRoot) return GetDistanceByPixel(from, to) <= range;
+        return squaredPixels(from, to) < squaredBound(range);
+    }
+
+    /// Whether the test of `isWithinPixels` for this range may compare squares. True for every range a unit has.
+    static bool comparesSquares(int32_t range) { return range >= 0 && range < kLongestRangeWithoutRoot; }
+
+    /// d x d + e x e of `GetDistanceByPixel`, summed in single precision as there.
+    static double squaredPixels(Points from, Points to) {
         const auto dx = static_cast<float>(wrapSub(from.x, to.x));
         const auto dy = static_cast<float>(wrapSub(from.y, to.y));
+        return static_cast<double>(dx * dx + dy * dy);
+    }
+
+    /// The sums of squares strictly below this are within `range`, for a range that `comparesSquares`.
+    static double squaredBound(int32_t range) {
         const double bound = static_cast<double>(range) + 1;
-        return static_cast<double>(dx * dx + dy * dy) < bound * bound;
+        return bound * bound;
     }
 
     /// The distance of two cells in pixels.
