@@ -117,7 +117,8 @@ TEST(MapFile, NeedsItsFirstSevenSectionsWholeAndIsReadOnce) {
 }
 
 TEST(Text, NumbersAndBoundedCopies) {
-    for (const int32_t number : {0, 9, 10, 99, 100, 1005, 9999, 10000, -1, -100, INT32_MAX, INT32_MIN}) {
+    for (const int32_t number : {0, 9, 10, 99, 100, 999, 1000, 1005, 9999, 10000, 10203, 99999, 100000, -1, -100,
+                                 -99999, INT32_MAX, INT32_MIN}) {
         EXPECT_EQ(std::string(TextLine("<", number, ">")), "<" + std::to_string(number) + ">");
     }
     char text[4] = "xyz";

@@ -2,27 +2,14 @@
 
 #include <charconv>
 
+using namespace decimal_text;
+
 namespace {
 
 constexpr size_t kMaxDigits = 10;
 
-/// "00" to "99".
-constexpr auto kDigitPairs = [] {
-    std::array<std::array<char, 2>, 100> pairs{};
-    for (size_t i = 0; i < pairs.size(); ++i)
-        pairs[i] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
-    return pairs;
-}();
-
-char* writeTwoDigits(char* out, uint32_t value) {
-    std::memcpy(out, kDigitPairs[value].data(), 2);
-    return out + 2;
-}
-
 char* writeBelowHundred(char* out, uint32_t value) {
-    if (value >= 10) return writeTwoDigits(out, value);
-    *out = kDigitPairs[value][1];
-    return out + 1;
+    return value >= 10 ? writeTwoDigits(out, value) : writeDigit(out, value);
 }
 
 }  // namespace

@@ -10,6 +10,45 @@
 /// Writes a number in decimal and answers the end of its digits. Needs room for "-2147483648".
 char* writeDecimal(char* out, int32_t number);
 
+namespace decimal_text {
+
+/// "00" to "99".
+inline constexpr auto kDigitPairs = [] {
+    std::array<std::array<char, 2>, 100> pairs{};
+    for (size_t i = 0; i < pairs.size(); ++i)
+        pairs[i] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
+    return pairs;
+}();
+
+inline char* writeDigit(char* out, uint32_t digit) {
+    *out = static_cast<char>('0' + digit);
+    return out + 1;
+}
+
+inline char* writeTwoDigits(char* out, uint32_t twoDigits) {
+    std::memcpy(out, kDigitPairs[twoDigits].data(), 2);
+    return out + 2;
+}
+
+/// `writeDecimal`, written out where it is used for the numbers from 0 to 99999. A frame's record holds about fifteen
+/// numbers for every unit, nearly all of them in that range (troops, positions, ids, ranges), and the call cost
+/// more than their digits.
+[[gnu::always_inline]] inline char* writeDecimalInPlace(char* out, int32_t number) {
+    const auto value = static_cast<uint32_t>(number);  // A negative number is large here, and takes the call.
+    if (value >= 100000) return writeDecimal(out, number);
+    if (value < 100) return value < 10 ? writeDigit(out, value) : writeTwoDigits(out, value);
+    if (value < 10000) {
+        const uint32_t hundreds = value / 100;
+        out = hundreds < 10 ? writeDigit(out, hundreds) : writeTwoDigits(out, hundreds);
+        return writeTwoDigits(out, value % 100);
+    }
+    const uint32_t belowTenThousand = value % 10000;
+    out = writeDigit(out, value / 10000);
+    return writeTwoDigits(writeTwoDigits(out, belowTenThousand / 100), belowTenThousand % 100);
+}
+
+}  // namespace decimal_text
+
 /// A line joined from string literals and numbers, on the stack and with room for the longest value of each. A large
 /// battle writes half a million numbers; with a format string that would be most of its work.
 template <class... Parts>
@@ -42,9 +81,7 @@ private:
     template <class Number>
     [[gnu::always_inline]] static char* write(char* out, const Number& number) {
         static_assert(sizeof number <= sizeof(int32_t));
-        if (static_cast<uint32_t>(number) > 9) return writeDecimal(out, static_cast<int32_t>(number));
-        *out = static_cast<char>('0' + static_cast<int32_t>(number));
-        return out + 1;
+        return decimal_text::writeDecimalInPlace(out, static_cast<int32_t>(number));
     }
 
     std::array<char, kRoom> text_;
