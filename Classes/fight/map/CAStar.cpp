@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -42,20 +43,28 @@ bool CAStar::search(Points start, Points target, const CSupFightMap& map, std::v
     if (start == target || !map.GetCanWalk(start, false) || !map.GetCanWalk(target, false)) return false;
     if (fewestSteps(start, target) > maxSteps) return false;
 
-    static CAStar searcher;  // Kept only for its memory: no search sees anything of the one before.
-    const NodePoints* end = searcher.FindPath(start, target, map, occupied);
-    if (!end) return false;
-
-    int32_t steps = 0;
-    for (const NodePoints* node = end; node->pParent; node = node->pParent) ++steps;
-    if (steps > maxSteps) return false;
-
-    if (path) {
-        path->resize(static_cast<size_t>(steps) + 1);
-        auto cell = path->rbegin();
-        for (const NodePoints* node = end; node; node = node->pParent) *cell++ = node->stCell;
-    }
+    const std::span<const Points> found = pathOf(start, target, map, occupied);
+    if (found.empty() || found.size() - 1 > static_cast<size_t>(maxSteps)) return false;
+    if (path) path->assign(found.begin(), found.end());
     return true;
+}
+
+std::span<const Points> CAStar::pathOf(Points start, Points target, const CSupFightMap& map, Occupied occupied) {
+    const int32_t from = map.GetMapIndex(start);
+    const int32_t to = map.GetMapIndex(target);
+    if (occupied == Occupied::Cross) {
+        if (const std::optional<std::span<const Points>> known = map.crossingPaths_.find(from, to)) return *known;
+    }
+
+    static CAStar searcher;  // Kept only for its memory: no search sees anything of the one before.
+    static std::vector<Points> found;
+    found.clear();
+    if (const NodePoints* end = searcher.FindPath(start, target, map, occupied)) {
+        for (const NodePoints* node = end; node; node = node->pParent) found.push_back(node->stCell);
+        std::ranges::reverse(found);
+    }
+    if (occupied == Occupied::Cross) map.crossingPaths_.remember(from, to, found);
+    return found;
 }
 
 const NodePoints* CAStar::FindPath(Points start, Points target, const CSupFightMap& map, Occupied occupied) {

@@ -45,6 +45,8 @@ public:
 private:
     static bool search(Points start, Points target, const CSupFightMap& map, std::vector<Points>* path,
                        int32_t maxSteps, Occupied occupied);
+    /// The start cell and the steps from it to the target, or an empty path.
+    static std::span<const Points> pathOf(Points start, Points target, const CSupFightMap& map, Occupied occupied);
 
     /// Answers the target's node, from which the parents lead back to the start, or null.
     const NodePoints* FindPath(Points start, Points target, const CSupFightMap& map, Occupied occupied);

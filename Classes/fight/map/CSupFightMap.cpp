@@ -14,10 +14,12 @@ void CSupFightMap::IniMapCell(int32_t rows, int32_t columns) {
     pCells.assign(static_cast<size_t>(stCellSize.nWidth) * static_cast<size_t>(stCellSize.nHeight), {});
     sitesListed_ = false;
     markedCells_.clear();
+    crossingPaths_.clear();
 }
 
 void CSupFightMap::scanTerrain() {
     freeAllCells();
+    crossingPaths_.clear();
     if (!std::exchange(sitesListed_, true)) listSites();
 }
 

@@ -10,6 +10,7 @@
 
 #include "fight/base/FightMath.h"
 #include "fight/base/FightTypes.h"
+#include "fight/map/KnownPaths.h"
 
 /// The ground of a cell. Every code but `Blocked` can be walked on, named here or not.
 enum class Terrain : uint8_t {
@@ -84,6 +85,7 @@ public:
 
     /// Readies the map for a battle: frees every cell and lists the sides' cells and the guard posts. The terrain does
     /// not change once it is read, so the lists are made by the first battle on the map and kept for the others.
+    /// The paths found in the battle before are forgotten.
     void scanTerrain();
 
     int32_t rows() const { return stCellSize.nWidth; }
@@ -176,6 +178,8 @@ public:
     std::vector<stMonsterInfo> listSpecial;  ///< In ascending map index.
 
 private:
+    friend class CAStar;
+
     static constexpr int32_t kLongestRangeWithoutRoot = 1 << 25;
 
     void listSites();
@@ -185,6 +189,9 @@ private:
 
     static int32_t centreOf(int32_t cell) { return wrapAdd(wrapMul(cell, kCellPixels), kCellPixels / 2); }
     static int32_t cellOf(int32_t pixel) { return pixel >= 0 ? pixel / kCellPixels : (pixel + 1) / kCellPixels - 1; }
+
+    /// Kept by the path search, which is why it may change on a map that the battle only reads.
+    mutable KnownPaths crossingPaths_;
 
     bool sitesListed_ = false;
     /// The cells marked since the battle began, so that the next one frees only those; when there are as many as
