@@ -64,9 +64,9 @@ public:
         return false;
     }
 
-    /// Visits the units that `anyNear` would test; in a small side exactly those within `range`, in ascending id.
+    /// Visits every unit within `range` pixels of a position, and no other; in a small side in ascending id.
     template <class Visit>
-    void forEachNear(Points position, int32_t range, Visit visit) const {
+    void forEachWithin(Points position, int32_t range, Visit visit) const {
         const auto visitAll = [&](CGeneralObj& unit) {
             visit(unit);
             return false;
@@ -74,7 +74,9 @@ public:
         if (walksWhole(range)) {
             firstWithin(position, range, visitAll);
         } else {
-            anyNear(position, range, visitAll);
+            anyNear(position, range, [&](CGeneralObj& unit) {
+                return CSupFightMap::isWithinPixels(position, positionOf(unit), range) && visitAll(unit);
+            });
         }
     }
 
@@ -112,6 +114,12 @@ private:
         size_t district = 0;
     };
 
+    /// Read through a template, since a unit is not complete here.
+    template <class Unit>
+    static Points positionOf(const Unit& unit) {
+        return unit.stPos;
+    }
+
     bool walksWhole(int32_t range) const {
         return ordered_.size() <= kFewUnits && CSupFightMap::comparesSquares(range);
     }
@@ -121,13 +129,12 @@ private:
     /// frame. The test must not move or list anyone.
     template <class Test>
     CGeneralObj* firstWithin(Points position, int32_t range, Test test) const {
-        const auto positionOf = [](const auto* unit) { return unit->stPos; };
         const double bound = CSupFightMap::squaredBound(range);
         for (size_t first = 0; first < ordered_.size(); first += kMaskBits) {
             const size_t count = std::min(kMaskBits, ordered_.size() - first);
             uint64_t within = 0;
             for (size_t i = 0; i < count; ++i) {
-                const bool near = CSupFightMap::squaredPixels(position, positionOf(ordered_[first + i])) < bound;
+                const bool near = CSupFightMap::squaredPixels(position, positionOf(*ordered_[first + i])) < bound;
                 within |= uint64_t{near} << i;
             }
             for (; within != 0; within &= within - 1) {

@@ -37,8 +37,8 @@ void CGeneralObj::SearchGeneralViewRange() {
     // first unit under an id, so a unit of side 0 is left out whenever the unit of side 1 under its id is in view,
     // even one that a building does not note.
     for (const int side : kSidesInSearchOrder) {
-        battle_.generals(side).forEachNear(stPos, stCurAttr.nViewRange, [&](const CGeneralObj& other) {
-            if (!heeds(other) || !isInView(other)) return;
+        battle_.generals(side).forEachWithin(stPos, stCurAttr.nViewRange, [&](const CGeneralObj& other) {
+            if (!heeds(other) || other.nGeneralID == nGeneralID || other.IsDied()) return;
             if (other.nGeneralID == nFollowUpID) seesFollowed = true;
             // Visits go by ascending id within a side, so the last gate seen is the one with the highest id.
             if (side != btSide && other.CheckMonsterIsGate()) nViewGateID = std::max(nViewGateID, other.nGeneralID);
@@ -73,10 +73,13 @@ int32_t CGeneralObj::longestReach() const {
 
 const CGeneralObj* CGeneralObj::nearestEnemyInReach() const {
     BestPick nearest = BestPick::lowest();
-    otherSide().forEachNear(stPos, longestReach(), [&](CGeneralObj& enemy) {
-        if (enemy.IsDied() || !CheckEnemyAsMyMoved(enemy)) return;
+    otherSide().forEachWithin(stPos, longestReach(), [&](CGeneralObj& enemy) {
+        if (enemy.IsDied()) return;
+        // The same as `CheckEnemyAsMyMoved`, with the distance taken once.
+        const int32_t distance = distanceTo(enemy);
+        if (distance > CheckAttackMonsterGateLength(enemy)) return;
         const bool winsTie = nearest.unit() && enemy.nGeneralID < nearest.unit()->nGeneralID;
-        nearest.offer(&enemy, distanceTo(enemy), winsTie);
+        nearest.offer(&enemy, distance, winsTie);
     });
     return nearest.unit();
 }
