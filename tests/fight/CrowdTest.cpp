@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 
 #include "LiveBattle.h"
 
@@ -7,27 +8,45 @@
 namespace {
 
 TEST(Crowd, TheSearchNearbyMissesNobodyWhereverUnitsHaveGone) {
-    builder::Battle battle = builder::randomBattle(16, kMaxGeneralsPerSide);
-    for (int32_t y = 1; y <= 40; y += 3) {
-        battle.map.set({20, y}, Terrain::PlayerStronghold);
-        battle.map.set({23, y}, Terrain::EnemyStronghold);
-    }
-    LiveBattle live(battle);
-    live.step().unit(1).GetSpecialLine(INT32_MAX);
-    live.unit(2).GetSpecialLine(INT32_MIN);
-
-    for (; !live.manager().CheckFightIsOver(); live.step()) {
-        const GeneralRoster& side = live.manager().generals(live.frame % kSideCount);
-        for (const CGeneralObj* centre : side) {
-            for (const CGeneralObj* other : side) {
-                ASSERT_TRUE(side.anyNear(centre->stPos, centre->distanceTo(*other),
-                                         [&](const CGeneralObj& unit) { return &unit == other; }))
-                    << "frame " << live.frame << ": " << centre->nGeneralID << " misses " << other->nGeneralID;
-            }
+    // Strongholds four cells apart leave sides small enough to be measured whole; one apart they are searched by
+    // districts.
+    for (const int32_t spacing : {4, 1}) {
+        builder::Battle battle = builder::randomBattle(16, kMaxGeneralsPerSide);
+        for (int32_t y = 1; y <= 40; y += spacing) {
+            battle.map.set({20, y}, Terrain::PlayerStronghold);
+            battle.map.set({23, y}, Terrain::EnemyStronghold);
         }
-        std::multiset<const CGeneralObj*> visited;
-        side.forEachNear({}, INT32_MAX, [&](const CGeneralObj& unit) { visited.insert(&unit); });
-        ASSERT_EQ(visited, std::multiset<const CGeneralObj*>(side.begin(), side.end()));
+        LiveBattle live(battle);
+        live.step().unit(1).GetSpecialLine(INT32_MAX);
+        live.unit(2).GetSpecialLine(INT32_MIN);
+
+        for (; !live.manager().CheckFightIsOver(); live.step()) {
+            const GeneralRoster& side = live.manager().generals(live.frame % kSideCount);
+            for (const CGeneralObj* centre : side) {
+                for (const CGeneralObj* other : side) {
+                    ASSERT_TRUE(side.anyNear(centre->stPos, centre->distanceTo(*other),
+                                             [&](const CGeneralObj& unit) { return &unit == other; }))
+                        << "frame " << live.frame << ": " << centre->nGeneralID << " misses " << other->nGeneralID;
+                }
+                for (const int32_t range : {centre->stCurAttr.nViewRange, 170}) {
+                    std::vector<const CGeneralObj*> within;
+                    for (const CGeneralObj* other : side) {
+                        if (CSupFightMap::isWithinPixels(centre->stPos, other->stPos, range)) within.push_back(other);
+                    }
+                    std::vector<const CGeneralObj*> inOrder;
+                    side.forEachWithin(centre->stPos, range,
+                                       [&](const CGeneralObj& unit) { inOrder.push_back(&unit); });
+                    ASSERT_EQ(inOrder, within) << "frame " << live.frame << " around " << centre->nGeneralID;
+                    std::multiset<const CGeneralObj*> anyOrder;
+                    side.forEachWithinAnyOrder(centre->stPos, range,
+                                               [&](const CGeneralObj& unit) { anyOrder.insert(&unit); });
+                    ASSERT_EQ(anyOrder, std::multiset<const CGeneralObj*>(within.begin(), within.end()));
+                }
+            }
+            std::multiset<const CGeneralObj*> visited;
+            side.forEachWithinAnyOrder({}, INT32_MAX, [&](const CGeneralObj& unit) { visited.insert(&unit); });
+            ASSERT_EQ(visited, std::multiset<const CGeneralObj*>(side.begin(), side.end()));
+        }
     }
 }
 

@@ -64,7 +64,7 @@ public:
         return false;
     }
 
-    /// Visits every unit within `range` pixels of a position, and no other; in a small side in ascending id.
+    /// Visits every unit within `range` pixels of a position, and no other, in ascending id.
     template <class Visit>
     void forEachWithin(Points position, int32_t range, Visit visit) const {
         const auto visitAll = [&](CGeneralObj& unit) {
@@ -74,10 +74,21 @@ public:
         if (walksWhole(range)) {
             firstWithin(position, range, visitAll);
         } else {
-            anyNear(position, range, [&](CGeneralObj& unit) {
-                return CSupFightMap::isWithinPixels(position, positionOf(unit), range) && visitAll(unit);
-            });
+            findIf([&](CGeneralObj& unit) { return isWithin(position, unit, range) && visitAll(unit); });
         }
+    }
+
+    /// Visits what `forEachWithin` visits, in an order of no use in a large side, for what does not depend on it.
+    template <class Visit>
+    void forEachWithinAnyOrder(Points position, int32_t range, Visit visit) const {
+        if (walksWhole(range)) {
+            forEachWithin(position, range, visit);
+            return;
+        }
+        anyNear(position, range, [&](CGeneralObj& unit) {
+            if (isWithin(position, unit, range)) visit(unit);
+            return false;
+        });
     }
 
     /// The first unit in ascending id that passes a test, when the test holds only within `range` of a position.
@@ -118,6 +129,10 @@ private:
     template <class Unit>
     static Points positionOf(const Unit& unit) {
         return unit.stPos;
+    }
+    template <class Unit>
+    static bool isWithin(Points position, const Unit& unit, int32_t range) {
+        return CSupFightMap::isWithinPixels(position, unit.stPos, range);
     }
 
     bool walksWhole(int32_t range) const {

@@ -75,10 +75,15 @@ bool worksInSilence(const stOtherMagicEffect& effect) {
 void CGeneralObj::CheckObjInAttackRange(const stOtherMagicDataUse& skill) {
     ClearAttackSkill();
     listSkillCandidates.reserve(battle_.unitCount());
+    const auto takeIn = [&](CGeneralObj& other) {
+        if (&other != this && !other.IsDied()) listSkillCandidates.push_back(&other);
+    };
     for (const int side : kSidesInSearchOrder) {
-        for (CGeneralObj* other : battle_.generals(side)) {
-            if (other == this || other->IsDied()) continue;
-            if (skill.nRange == 0 || isWithin(*other, skill.nRange)) listSkillCandidates.push_back(other);
+        const GeneralRoster& roster = battle_.generals(side);
+        if (skill.nRange == 0) {
+            for (CGeneralObj* other : roster) takeIn(*other);
+        } else {
+            roster.forEachWithin(stPos, skill.nRange, takeIn);
         }
     }
 }

@@ -37,7 +37,7 @@ void CGeneralObj::SearchGeneralViewRange() {
     // first unit under an id, so a unit of side 0 is left out whenever the unit of side 1 under its id is in view,
     // even one that a building does not note.
     for (const int side : kSidesInSearchOrder) {
-        battle_.generals(side).forEachWithin(stPos, stCurAttr.nViewRange, [&](const CGeneralObj& other) {
+        battle_.generals(side).forEachWithinAnyOrder(stPos, stCurAttr.nViewRange, [&](const CGeneralObj& other) {
             if (!heeds(other) || other.nGeneralID == nGeneralID || other.IsDied()) return;
             if (other.nGeneralID == nFollowUpID) seesFollowed = true;
             // Visits go by ascending id within a side, so the last gate seen is the one with the highest id.
@@ -73,7 +73,7 @@ int32_t CGeneralObj::longestReach() const {
 
 const CGeneralObj* CGeneralObj::nearestEnemyInReach() const {
     BestPick nearest = BestPick::lowest();
-    otherSide().forEachWithin(stPos, longestReach(), [&](CGeneralObj& enemy) {
+    otherSide().forEachWithinAnyOrder(stPos, longestReach(), [&](CGeneralObj& enemy) {
         if (enemy.IsDied()) return;
         // The same as `CheckEnemyAsMyMoved`, with the distance taken once.
         const int32_t distance = distanceTo(enemy);
