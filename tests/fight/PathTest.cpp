@@ -208,4 +208,30 @@ TEST(Path, ChoosesAsTheSearchIsWrittenDownOnRandomGround) {
     EXPECT_GT(found, 1000);
 }
 
+TEST(Path, AMapThatIsAskedForManyWaysInOneBattleAnswersAsAFreshSearch) {
+    // More different searches than the map keeps, each asked twice, so that answers are found again, and dropped.
+    std::mt19937 dice(1799);
+    const auto roll = [&](uint32_t sides) { return static_cast<int32_t>(dice() % sides); };
+    std::vector<std::string> rows(40, std::string(40, '.'));
+    for (std::string& row : rows) {
+        for (char& sign : row) sign = roll(100) < 10 ? '#' : '.';
+    }
+    CSupFightMap map = gridOf(rows);
+    for (int round = 0; round < 3600; ++round) {
+        if (round % 1800 == 0) map.scanTerrain();  // A new battle on the same map.
+        const Points start{roll(40), roll(40)};
+        const Points target{roll(40), roll(40)};
+        Path expected;
+        const bool plain = PlainSearch(map, target, false).find(start, expected) && !expected.empty();
+        expected.insert(expected.begin(), start);
+        for (int ask = 0; ask < 2; ++ask) {
+            Path path;
+            ASSERT_EQ(CAStar::FindPathByIndex(start, target, map, path), plain) << "round " << round;
+            if (plain) {
+                ASSERT_EQ(path, expected) << "round " << round;
+            }
+        }
+    }
+}
+
 }  // namespace
