@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -47,6 +48,16 @@ TEST(Grid, TellsWhatIsWithinARangeAsTheDistanceDoes) {
         const int32_t distance = CSupFightMap::GetDistanceByPixel(from, to);
         const int32_t range = distance + offset(dice);
         ASSERT_EQ(CSupFightMap::isWithinPixels(from, to, range), distance <= range)
+            << from.x << "," << from.y << " to " << to.x << "," << to.y << " within " << range;
+    }
+    // The search of a side compares the sums in single precision, also where the squares are no longer exact there.
+    std::uniform_int_distribution<int32_t> far(-(1 << 23), 1 << 23);
+    for (int trial = 0; trial < 200000; ++trial) {
+        const Points from{far(dice), far(dice)};
+        const Points to = trial % 2 == 0 ? Points{far(dice), far(dice)} : Points{from.x + offset(dice), far(dice)};
+        const int32_t distance = CSupFightMap::GetDistanceByPixel(from, to);
+        const int32_t range = std::max(distance + offset(dice), 0);
+        ASSERT_EQ(CSupFightMap::squaredPixels(from, to) < CSupFightMap::squaredBound(range), distance <= range)
             << from.x << "," << from.y << " to " << to.x << "," << to.y << " within " << range;
     }
     EXPECT_FALSE(CSupFightMap::isWithinPixels({0, 0}, {0, 0}, -1));

@@ -144,13 +144,14 @@ private:
     /// frame. The test must not move or list anyone.
     template <class Test>
     CGeneralObj* firstWithin(Points position, int32_t range, Test test) const {
-        const double bound = CSupFightMap::squaredBound(range);
+        const float bound = CSupFightMap::squaredBound(range);
         for (size_t first = 0; first < ordered_.size(); first += kMaskBits) {
             const size_t count = std::min(kMaskBits, ordered_.size() - first);
+            // From the last unit down, so that each answer goes in at the bottom and the first unit ends as bit 0.
             uint64_t within = 0;
-            for (size_t i = 0; i < count; ++i) {
+            for (size_t i = count; i-- > 0;) {
                 const bool near = CSupFightMap::squaredPixels(position, positionOf(*ordered_[first + i])) < bound;
-                within |= uint64_t{near} << i;
+                within = within << 1 | uint64_t{near};
             }
             for (; within != 0; within &= within - 1) {
                 CGeneralObj* unit = ordered_[first + static_cast<size_t>(std::countr_zero(within))];

@@ -135,23 +135,27 @@ public:
     static bool isWithinPixels(Points from, Points to, int32_t range) {
         if (range < 0) return false;
         if (range >= kLongestRangeWithoutRoot) return GetDistanceByPixel(from, to) <= range;
-        return squaredPixels(from, to) < squaredBound(range);
+        const double bound = static_cast<double>(range) + 1;
+        return static_cast<double>(squaredPixels(from, to)) < bound * bound;
     }
 
     /// Whether the test of `isWithinPixels` for this range may compare squares. True for every range a unit has.
     static bool comparesSquares(int32_t range) { return range >= 0 && range < kLongestRangeWithoutRoot; }
 
     /// d x d + e x e of `GetDistanceByPixel`, summed in single precision as there.
-    static double squaredPixels(Points from, Points to) {
+    static float squaredPixels(Points from, Points to) {
         const auto dx = static_cast<float>(wrapSub(from.x, to.x));
         const auto dy = static_cast<float>(wrapSub(from.y, to.y));
-        return static_cast<double>(dx * dx + dy * dy);
+        return dx * dx + dy * dy;
     }
 
-    /// The sums of squares strictly below this are within `range`, for a range that `comparesSquares`.
-    static double squaredBound(int32_t range) {
-        const double bound = static_cast<double>(range) + 1;
-        return bound * bound;
+    /// For a range that `comparesSquares`: the sums of squares strictly below this are those of `isWithinPixels`.
+    /// Its bound (range + 1)^2 is exact in double precision; the least single that is not below it leaves the same
+    /// singles below it, so the test can stay in single precision.
+    static float squaredBound(int32_t range) {
+        const double bound = (static_cast<double>(range) + 1) * (static_cast<double>(range) + 1);
+        const auto single = static_cast<float>(bound);
+        return static_cast<double>(single) < bound ? std::nextafter(single, INFINITY) : single;
     }
 
     /// The distance of two cells in pixels.
