@@ -231,6 +231,28 @@ TEST(SkillTargets, EachKindPicksItsOwn) {
     }
 }
 
+TEST(SkillUse, AUnitReadyToUseASkillIsOneWhoseTryWouldPass) {
+    builder::Battle battle = withSkills({});
+    battle.map.set({30, 5}, Terrain::EnemyGate);
+    for (const int side : kSidesInTurnOrder) post(battle, side, {10 + 5 * side, 20}).armsType = 6;
+    LiveBattle live(battle);
+    live.step();
+    CGeneralObj& hero = live.unit(kHero);
+    stOtherMagicDataUse skill = *CNewFightDataManage::MagicDataFindById(kSkill);
+    int ready = 0;
+    for (const int condition : {0, 1, 2, 3, 4, 5, 6}) {
+        for (const int32_t range : {0, 100, 400, 2000}) {
+            skill.nUseCondition = static_cast<UseCondition>(condition);
+            skill.nRange = range;
+            const bool answer = hero.isReadyToUse(skill);
+            EXPECT_EQ(answer, hero.AddBuffByMagic(skill, true, 1)) << condition << " " << range;
+            ready += answer ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ready, 4);
+    EXPECT_LT(ready, 24);
+}
+
 TEST(SkillUse, SecondSkillsGoByTheirCountersAndOneThatMissesItsStartNeverStarts) {
     builder::Battle battle =
         standoff({{.id = kSkill, .coolTime = 3, .startCount = 2, .effects = {onSelf(Type::PowerPoints, 1)}},

@@ -247,6 +247,8 @@ public:
     /// Tries a skill (`checkOnly`: may it be used now?) or uses it (did it leave a state?).
     bool AddBuffByMagic(const stOtherMagicDataUse& skill, bool checkOnly, int32_t level);
     bool mayUse(const stOtherMagicDataUse& skill) { return AddBuffByMagic(skill, true, 1); }
+    /// The answer of a try, for a unit about to use the skill: it lists no candidates, since the use lists its own.
+    bool isReadyToUse(const stOtherMagicDataUse& skill) const;
     /// Whether a skill was used since this was last asked.
     bool CheckUseSkillStopAiRun();
 
@@ -257,6 +259,9 @@ public:
     void ClearAttackSkill() { listSkillCandidates.clear(); }
     bool CheckObjInTargetViewList(int32_t id) const;
     bool CheckActiveSkillUse(const stOtherMagicDataUse& skill) const;
+    /// The use condition, asking `anyCandidate(test)` whether some candidate passes a test.
+    template <class AnyCandidate>
+    bool meetsUseCondition(const stOtherMagicDataUse& skill, const AnyCandidate& anyCandidate) const;
     void pickTargets(TargetKind kind, const Units& candidates, Units& targets);
     static bool CheckPlayerCanOrNoAttack(const CGeneralObj& target, const stOtherMagicEffect& effect);
 

@@ -93,13 +93,29 @@ bool CGeneralObj::CheckObjInTargetViewList(int32_t id) const {
 }
 
 bool CGeneralObj::CheckActiveSkillUse(const stOtherMagicDataUse& skill) const {
+    return meetsUseCondition(skill, [&](const auto& test) { return std::ranges::any_of(listSkillCandidates, test); });
+}
+
+/// Meets the candidates of `CheckObjInAttackRange` in its order, and stops at the first that passes.
+bool CGeneralObj::isReadyToUse(const stOtherMagicDataUse& skill) const {
+    return meetsUseCondition(skill, [&](const auto& test) {
+        for (const int side : kSidesInSearchOrder) {
+            for (const CGeneralObj* other : battle_.generals(side)) {
+                if (other == this || other->IsDied()) continue;
+                if ((skill.nRange == 0 || isWithin(*other, skill.nRange)) && test(other)) return true;
+            }
+        }
+        return false;
+    });
+}
+
+template <class AnyCandidate>
+bool CGeneralObj::meetsUseCondition(const stOtherMagicDataUse& skill, const AnyCandidate& anyCandidate) const {
     if (boGeneralDizziness()) return false;
     if (boGeneralSilence() && !std::ranges::all_of(skill.listEffect, worksInSilence)) return false;
 
     const auto inRange = [&](Allegiance whose, UnitTest qualifies) {
-        return std::ranges::any_of(listSkillCandidates, [&](const CGeneralObj* unit) {
-            return allegianceOf(*unit) == whose && qualifies(*unit);
-        });
+        return anyCandidate([&](const CGeneralObj* unit) { return allegianceOf(*unit) == whose && qualifies(*unit); });
     };
     switch (skill.nUseCondition) {
     case UseCondition::Always: return true;

@@ -31,7 +31,7 @@ void CGeneralObj::AddPlayerPassivitySkill(int32_t frame) {
     if (frame != 1) return;
     for (const auto& [id, held] : oMagicManage.mapSkill) {
         const stOtherMagicDataUse& skill = *held.pSkillData;
-        if (!CheckPassivityTrigger(skill) || !mayUse(skill)) continue;
+        if (!CheckPassivityTrigger(skill) || !isReadyToUse(skill)) continue;
         const auto place = std::ranges::find(arrSkill.begin() + 1, arrSkill.end(), id, &stGeneralSkill::nSkillID);
         if (place != arrSkill.end()) AddBuffByMagic(skill, false, place->nLevel);
     }
@@ -65,7 +65,7 @@ void CGeneralObj::CheckAutoUseGeneralSkill(int side) {
 /// The price is paid even when the skill then leaves no state, which counts as not having used it.
 CGeneralObj::MainSkillUse CGeneralObj::useMainSkill(int32_t skillID) {
     const stOtherMagicDataUse* skill = CheckCommandPoints() ? oMagicManage.FindSkillByID(skillID) : nullptr;
-    if (!skill || !mayUse(*skill)) return MainSkillUse::NotTried;
+    if (!skill || !isReadyToUse(*skill)) return MainSkillUse::NotTried;
 
     const int32_t before = stBaseAttr.nPowerPoint;
     stBaseAttr.nPowerPoint = super_safe_max(wrapSub(before, stCurAttr.nPowerCost), 0);
@@ -82,7 +82,7 @@ void CGeneralObj::AutoUseGeneralSkillAndSecond() {
     for (stGeneralSkill& second : secondSkills(arrSkill)) {
         const stOtherMagicDataUse* skill = oMagicManage.FindSkillByID(second.nSkillID);
         if (!skill || CheckPassivityTrigger(*skill)) continue;
-        if (!CheckCoolTimeAndCountTrigger(second) || !mayUse(*skill)) continue;
+        if (!CheckCoolTimeAndCountTrigger(second) || !isReadyToUse(*skill)) continue;
         if (AddBuffByMagic(*skill, false, second.nLevel)) {
             bSkillUsed = true;
             nSmallSkillID = second.nSkillID;
