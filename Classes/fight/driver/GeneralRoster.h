@@ -14,7 +14,7 @@ class CGeneralObj;
 /// The units of one side, in ascending id. It does not own them.
 ///
 /// A map may put a building on every cell, so what each building does in a frame must not walk the whole roster:
-/// `troops` and `forEachNear` are the shorter ways.
+/// `troops`, `forEachWithin` and `findNear` are the shorter ways.
 class GeneralRoster {
 public:
     auto begin() const { return ordered_.begin(); }
@@ -96,6 +96,7 @@ public:
     CGeneralObj* findNear(Points position, int32_t range, Test test) const {
         return walksWhole(range) ? firstWithin(position, range, test) : findIf(test);
     }
+
     /// False when the unit's id is taken.
     bool insert(CGeneralObj& unit);
 

@@ -40,7 +40,8 @@ void CGeneralObj::SearchGeneralViewRange() {
         battle_.generals(side).forEachWithinAnyOrder(stPos, stCurAttr.nViewRange, [&](const CGeneralObj& other) {
             if (!heeds(other) || other.nGeneralID == nGeneralID || other.IsDied()) return;
             if (other.nGeneralID == nFollowUpID) seesFollowed = true;
-            // Visits go by ascending id within a side, so the last gate seen is the one with the highest id.
+            // The server visits a side in ascending id and keeps the last gate that it sees, the one with the highest
+            // id; a large side is visited here in no useful order.
             if (side != btSide && other.CheckMonsterIsGate()) nViewGateID = std::max(nViewGateID, other.nGeneralID);
             const CGeneralObj* namesake = side == kPlayerSide ? enemySide.find(other.nGeneralID) : nullptr;
             if (!namesake || !isInView(*namesake)) mapViewGenerals.insert(other.index_);
