@@ -64,18 +64,20 @@ public:
         return false;
     }
 
+    /// The first unit in ascending id within `range` pixels of a position that passes a test, or null.
+    template <class Test>
+    CGeneralObj* findWithin(Points position, int32_t range, Test test) const {
+        if (walksWhole(range)) return firstWithin(position, range, test);
+        return findIf([&](CGeneralObj& unit) { return isWithin(position, unit, range) && test(unit); });
+    }
+
     /// Visits every unit within `range` pixels of a position, and no other, in ascending id.
     template <class Visit>
     void forEachWithin(Points position, int32_t range, Visit visit) const {
-        const auto visitAll = [&](CGeneralObj& unit) {
+        findWithin(position, range, [&](CGeneralObj& unit) {
             visit(unit);
             return false;
-        };
-        if (walksWhole(range)) {
-            firstWithin(position, range, visitAll);
-        } else {
-            findIf([&](CGeneralObj& unit) { return isWithin(position, unit, range) && visitAll(unit); });
-        }
+        });
     }
 
     /// Visits what `forEachWithin` visits, in an order of no use in a large side, for what does not depend on it.

@@ -262,6 +262,9 @@ public:
     /// The use condition, asking `anyCandidate(test)` whether some candidate passes a test.
     template <class AnyCandidate>
     bool meetsUseCondition(const stOtherMagicDataUse& skill, const AnyCandidate& anyCandidate) const;
+    /// The first of a skill's candidates that passes a test, in their order, or null.
+    template <class Test>
+    CGeneralObj* firstSkillCandidate(const stOtherMagicDataUse& skill, Test test) const;
     void pickTargets(TargetKind kind, const Units& candidates, Units& targets);
     static bool CheckPlayerCanOrNoAttack(const CGeneralObj& target, const stOtherMagicEffect& effect);
 

@@ -72,20 +72,26 @@ bool worksInSilence(const stOtherMagicEffect& effect) {
 
 }  // namespace
 
+/// A skill's candidates are every living unit but this one, side 1's first and then side 0's, each in ascending id;
+/// when the skill's range is not 0, only those within it.
+template <class Test>
+CGeneralObj* CGeneralObj::firstSkillCandidate(const stOtherMagicDataUse& skill, Test test) const {
+    const auto passes = [&](CGeneralObj& other) { return &other != this && !other.IsDied() && test(other); };
+    for (const int side : kSidesInSearchOrder) {
+        const GeneralRoster& roster = battle_.generals(side);
+        CGeneralObj* found = skill.nRange == 0 ? roster.findIf(passes) : roster.findWithin(stPos, skill.nRange, passes);
+        if (found) return found;
+    }
+    return nullptr;
+}
+
 void CGeneralObj::CheckObjInAttackRange(const stOtherMagicDataUse& skill) {
     ClearAttackSkill();
     listSkillCandidates.reserve(battle_.unitCount());
-    const auto takeIn = [&](CGeneralObj& other) {
-        if (&other != this && !other.IsDied()) listSkillCandidates.push_back(&other);
-    };
-    for (const int side : kSidesInSearchOrder) {
-        const GeneralRoster& roster = battle_.generals(side);
-        if (skill.nRange == 0) {
-            for (CGeneralObj* other : roster) takeIn(*other);
-        } else {
-            roster.forEachWithin(stPos, skill.nRange, takeIn);
-        }
-    }
+    firstSkillCandidate(skill, [&](CGeneralObj& other) {
+        listSkillCandidates.push_back(&other);
+        return false;
+    });
 }
 
 bool CGeneralObj::CheckObjInTargetViewList(int32_t id) const {
@@ -96,16 +102,10 @@ bool CGeneralObj::CheckActiveSkillUse(const stOtherMagicDataUse& skill) const {
     return meetsUseCondition(skill, [&](const auto& test) { return std::ranges::any_of(listSkillCandidates, test); });
 }
 
-/// Meets the candidates of `CheckObjInAttackRange` in its order, and stops at the first that passes.
+/// Meets the candidates of `CheckObjInAttackRange` in their order, and stops at the first that passes.
 bool CGeneralObj::isReadyToUse(const stOtherMagicDataUse& skill) const {
     return meetsUseCondition(skill, [&](const auto& test) {
-        for (const int side : kSidesInSearchOrder) {
-            for (const CGeneralObj* other : battle_.generals(side)) {
-                if (other == this || other->IsDied()) continue;
-                if ((skill.nRange == 0 || isWithin(*other, skill.nRange)) && test(other)) return true;
-            }
-        }
-        return false;
+        return firstSkillCandidate(skill, [&](const CGeneralObj& other) { return test(&other); }) != nullptr;
     });
 }
 
