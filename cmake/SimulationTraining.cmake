@@ -17,7 +17,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND NOT CMAKE_CROSSCOMPILING AND NOT WARCO
    AND CMAKE_BUILD_TYPE STREQUAL Release AND NOT WARCORE_TRAINING_COUNTS)
     set(training_possible ON)
 endif()
-option(WARCORE_TRAIN_SIMULATION "Lay the battle simulation out by the branches that generated battles take" OFF)
+option(WARCORE_TRAIN_SIMULATION "Lay the battle simulation out by the branches that generated battles take" ON)
 if(NOT training_possible)
     set(WARCORE_TRAIN_SIMULATION OFF)
 endif()
