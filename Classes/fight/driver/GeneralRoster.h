@@ -142,24 +142,23 @@ private:
         return ordered_.size() <= kFewUnits && CSupFightMap::comparesSquares(range);
     }
 
-    /// The distances of a whole side are measured first, in one pass without branches: most units are out of range,
-    /// and testing them one by one is the most of the work of a battle of many units that look about them every
-    /// frame. The test must not move or list anyone.
+    /// For a side that `walksWhole`. The distances of the side are measured first, in one pass without branches: most
+    /// units are out of range, and testing them one by one is the most of the work of a battle of many units that look
+    /// about them every frame. Since every answer is taken before the first test, the test must not move a unit or
+    /// change the roster.
     template <class Test>
     CGeneralObj* firstWithin(Points position, int32_t range, Test test) const {
+        static_assert(kFewUnits <= kMaskBits, "a side that is walked whole is measured in one mask");
         const float bound = CSupFightMap::squaredBound(range);
-        for (size_t first = 0; first < ordered_.size(); first += kMaskBits) {
-            const size_t count = std::min(kMaskBits, ordered_.size() - first);
-            // From the last unit down, so that each answer goes in at the bottom and the first unit ends as bit 0.
-            uint64_t within = 0;
-            for (size_t i = count; i-- > 0;) {
-                const bool near = CSupFightMap::squaredPixels(position, positionOf(*ordered_[first + i])) < bound;
-                within = within << 1 | uint64_t{near};
-            }
-            for (; within != 0; within &= within - 1) {
-                CGeneralObj* unit = ordered_[first + static_cast<size_t>(std::countr_zero(within))];
-                if (test(*unit)) return unit;
-            }
+        // From the last unit down, so that each answer goes in at the bottom and the first unit ends as bit 0.
+        uint64_t within = 0;
+        for (size_t i = ordered_.size(); i-- > 0;) {
+            const bool near = CSupFightMap::squaredPixels(position, positionOf(*ordered_[i])) < bound;
+            within = within << 1 | uint64_t{near};
+        }
+        for (; within != 0; within &= within - 1) {
+            CGeneralObj* unit = ordered_[static_cast<size_t>(std::countr_zero(within))];
+            if (test(*unit)) return unit;
         }
         return nullptr;
     }
