@@ -81,10 +81,16 @@ bool CGeneralObj::keepsItsPlace() const {
     return nHelpDefenseState == HelpDefense::GuardingLine || CheckIsGarrisonStronghold() || CheckIsRescueStronghold();
 }
 
+/// The condition of the walk: whether the unit has a way to go on. A unit without a path and one at the end of a
+/// pursuit plan anew; one at the end of its path keeps its post, arrives at the gate it helps, or takes the next leg.
 bool CGeneralObj::ReachedToTarget() {
-    if (!vecPath.empty() && cell() != vecPath.back()) return true;
-
-    if (vecPath.empty() ? !keepsItsPlace() : CheckIsFollowUp()) {
+    if (vecPath.empty()) {
+        if (keepsItsPlace()) return false;
+        GeneralOutViewFollowUp(nFollowUpID);
+        return true;
+    }
+    if (cell() != vecPath.back()) return true;
+    if (CheckIsFollowUp()) {
         GeneralOutViewFollowUp(nFollowUpID);
         return true;
     }
@@ -96,6 +102,8 @@ bool CGeneralObj::ReachedToTarget() {
     return SearchNewLine();
 }
 
+/// Walks up to `distance` pixels along the path, leg by leg, while more than a negligible part of it is left. A unit
+/// that stands on no cell of its path has been moved off it, and finds its way anew: to its quarry, or else its road.
 void CGeneralObj::MoveCallBackFun(int32_t distance) {
     do {
         const auto here = std::ranges::find(vecPath, cell());
@@ -143,7 +151,8 @@ bool CGeneralObj::CheckCanAttackInMoveing(Points point, int32_t reach) {
     const CGeneralObj* followed = nullptr;
     if (!CheckIsHelpDefense() && !isFallingBack()) {
         if (const CGeneralObj* enemy = meetEnemyAt(point, reach)) {
-            // A pursuer that meets the gate in view turns on the gate; the decision tree reads this.
+            // A pursuer that meets the gate in view turns on the gate; the decision tree reads this. Only the gate
+            // is met under that id: a followed unit of the same id is the gate, and was met first as the gate.
             if (CheckIsFollowUp() && enemy->nGeneralID == nViewGateID) nGateTargetID = enemy->nGeneralID;
             nMeetEnemyID = enemy->nGeneralID;
             FightFormationOperater(point, *enemy);
@@ -183,6 +192,7 @@ bool CGeneralObj::GeneralWalkPriority(Points destination, const CGeneralObj* fol
     const Terrain ground = terrain();
     if (ground == Terrain::Pass || ground == Terrain::Town) return true;
 
+    // The unit itself is among the troops, but it never goes first of itself.
     const auto goesFirst = [&](const CGeneralObj* ally) {
         return ally->nLineID == nLineID && CheckWalkPriority(*ally) && ally->nTargetID == 0 && ally->isLivingTroop() &&
                !ally->boGeneralDizziness() && isWithinCells(destination, ally->cell(), 1);

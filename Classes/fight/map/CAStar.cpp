@@ -95,6 +95,8 @@ void CAStar::reset(const CSupFightMap& map) {
     pFightMap = &map;
 }
 
+/// The eight cells around, row by row and column by column, as the server visits them. A diagonal step between two
+/// blocked cells is allowed: the server makes no corner test.
 void CAStar::visitNeighbours(const NodePoints& from) {
     const Points centre = from.stCell;
     const Points first{std::max(centre.x - 1, 0), std::max(centre.y - 1, 0)};
