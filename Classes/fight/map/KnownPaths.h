@@ -8,10 +8,11 @@
 
 #include "fight/base/FightTypes.h"
 
-/// The paths that the searches crossing units found in one battle on one map. Crossing units, a search depends on the
-/// ground alone, which never changes, and the units of a battle ask for the same ways again and again: from the
-/// gathering place to the enemy city, along a leg of a road. The paths lie in two flat blocks, so that once these have
-/// grown, neither a search nor a new battle allocates.
+/// The paths that the searches crossing units found in one battle on one map. A search that crosses units depends on
+/// the ground alone, which never changes once the map is read, so a path found once is the path found again; and the
+/// units of a battle ask for the same ways again and again: from the gathering place to the enemy city, along a leg of
+/// a road. A search that goes around units depends on where they stand, and is never kept. The paths lie in two flat
+/// blocks, so that once these have grown, neither a search nor a new battle allocates.
 class KnownPaths {
 public:
     /// Forgets every path, keeping the room.
