@@ -146,6 +146,7 @@ int32_t CGeneralObj::walkLeg(Points here, Points next, int32_t distance) {
 
 /// One step to a point. False when the unit stopped instead, before an enemy or to give way.
 bool CGeneralObj::CheckCanAttackInMoveing(Points point, int32_t reach) {
+    // The server takes a point with a zero pixel coordinate for no point at all, and the unit stays where it is.
     if (point.x == 0 || point.y == 0) return false;
 
     const CGeneralObj* followed = nullptr;
@@ -190,6 +191,7 @@ const CGeneralObj* CGeneralObj::meetEnemyAt(Points point, int32_t reach) const {
 /// May the unit enter the cell now? One that is in pursuit and finds it taken plans a way around.
 bool CGeneralObj::GeneralWalkPriority(Points destination, const CGeneralObj* followed) {
     const Terrain ground = terrain();
+    // In a pass and in a town the troops press on without giving way to each other.
     if (ground == Terrain::Pass || ground == Terrain::Town) return true;
 
     // The unit itself is among the troops, but it never goes first of itself.

@@ -41,6 +41,7 @@ int32_t CAStar::GetnValueH(Points from, Points to) {
 bool CAStar::search(Points start, Points target, const CSupFightMap& map, std::vector<Points>* path, int32_t maxSteps,
                     Occupied occupied) {
     if (start == target || !map.GetCanWalk(start, false) || !map.GetCanWalk(target, false)) return false;
+    // No path takes fewer steps than this, so a search that could only be refused for its length is not made.
     if (fewestSteps(start, target) > maxSteps) return false;
 
     const std::span<const Points> found = pathOf(start, target, map, occupied);
