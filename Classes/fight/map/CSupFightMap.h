@@ -139,7 +139,8 @@ public:
         return static_cast<double>(squaredPixels(from, to)) < bound * bound;
     }
 
-    /// Whether the test of `isWithinPixels` for this range may compare squares. True for every range a unit has.
+    /// Whether the test of `isWithinPixels` for this range may compare squares: any range from 0 to far beyond what the
+    /// tables give a unit.
     static bool comparesSquares(int32_t range) { return range >= 0 && range < kLongestRangeWithoutRoot; }
 
     /// d x d + e x e of `GetDistanceByPixel`, summed in single precision as there.
