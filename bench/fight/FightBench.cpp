@@ -35,12 +35,13 @@ void crowdedMap(benchmark::State& state) {
 }
 BENCHMARK(crowdedMap)->Unit(benchmark::kMillisecond);
 
-/// From one main city to the other, through a gate.
+/// From one main city to the other, through a gate. The search goes around units, of which the map has none: a search
+/// crossing them would find the way it remembers from the first round.
 void pathAcrossTheMap(benchmark::State& state) {
     const auto map = CSupFightMap::fromFile(1, builder::randomBattle(16, 0).map.bytes());
     std::vector<Points> path;
     for ([[maybe_unused]] auto round : state) {
-        if (!CAStar::FindPathByIndex({2, 20}, {48, 20}, *map, path)) state.SkipWithError("no path");
+        if (!CAStar::FindPathByIndex({2, 20}, {48, 20}, *map, path, Occupied::Avoid)) state.SkipWithError("no path");
     }
 }
 BENCHMARK(pathAcrossTheMap)->Unit(benchmark::kMicrosecond);
