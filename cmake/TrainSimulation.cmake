@@ -3,8 +3,10 @@
 # Builds the instrumented battle-sim and make-battles in TRAINING_DIR/build, writes the training battles and fights
 # each of them, leaving the branch counts in TRAINING_DIR/counts, then touches STAMP. See SimulationTraining.cmake.
 #
-# The battles: 20 of each grade and 48 of every kind of order. They are the first numbers of make-battles' two sets,
-# so a speed comparison on later numbers, or on battles of other origin, measures battles the build has not seen.
+# The battles are the first numbers of make-battles' two sets, so a speed comparison on later numbers, or on battles of
+# other origin, measures battles the build has not seen.
+set(graded_battles 160)  # 20 of each of the 8 grades.
+set(mixed_battles 48)    # Every kind of order, and the server's check.
 set(build ${TRAINING_DIR}/build)
 set(counts ${TRAINING_DIR}/counts)
 set(battles ${TRAINING_DIR}/battles)
@@ -22,8 +24,8 @@ run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} -G Ninja --log-level=WARNING -
 run(${CMAKE_COMMAND} --build ${build} --target battle-sim make-battles)
 
 file(REMOVE_RECURSE ${counts} ${battles})
-run(${build}/make-battles ${battles}/graded 160)
-run(${build}/make-battles --mixed ${battles}/mixed 48)
+run(${build}/make-battles ${battles}/graded ${graded_battles})
+run(${build}/make-battles --mixed ${battles}/mixed ${mixed_battles})
 file(GLOB graded LIST_DIRECTORIES true ${battles}/graded/*)
 file(GLOB mixed LIST_DIRECTORIES true ${battles}/mixed/*)
 # A second fight in one run trains the reuse of what the first left behind, as on a server.

@@ -38,6 +38,7 @@ void CGeneralObj::SearchGeneralViewRange() {
     // even one that a building does not note.
     for (const int side : kSidesInSearchOrder) {
         battle_.generals(side).forEachWithinAnyOrder(stPos, stCurAttr.nViewRange, [&](const CGeneralObj& other) {
+            // `isInView`, but for the distance, which the roster has measured.
             if (!heeds(other) || other.nGeneralID == nGeneralID || other.IsDied()) return;
             if (other.nGeneralID == nFollowUpID) seesFollowed = true;
             // The server visits a side in ascending id and keeps the last gate that it sees, the one with the highest
