@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "anim/Phalanx.h"
 #include "battle/FightingLayer.h"
@@ -27,6 +28,13 @@ Point windowCorner() {
 
 void logTouches(const char* phase, Touches touches) {
     LOG_INFO("touches %s: %zu, finger %d", phase, touches.size(), touches.front()->getId());
+}
+
+/// The pinch's scale is reckoned in double; a float distance would often give the next float scale.
+double distanceInDouble(Point from, Point to) {
+    const double across = static_cast<double>(to.x) - from.x;
+    const double up = static_cast<double>(to.y) - from.y;
+    return std::sqrt(across * across + up * up);
 }
 
 bool isAmong(const FightTouch& finger, Touches touches) {
@@ -119,8 +127,8 @@ void FightingLayer::pan(Touches touches) {
 }
 
 void FightingLayer::pinch() {
-    const float gap = m_touches[0].touch->getLocation().distanceTo(m_touches[1].touch->getLocation());
-    const float lastGap = m_touches[0].lastPos.distanceTo(m_touches[1].lastPos);
+    const double gap = distanceInDouble(m_touches[0].touch->getLocation(), m_touches[1].touch->getLocation());
+    const double lastGap = distanceInDouble(m_touches[0].lastPos, m_touches[1].lastPos);
     Point sum;
     Point lastSum;
     for (FightTouch& finger : m_touches) {

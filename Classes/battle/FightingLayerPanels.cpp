@@ -20,7 +20,7 @@ void fanOutHalf(std::vector<Phalanx*>& troops, double arc, float seconds) {
     std::vector<Point> placed;
     for (Phalanx* troop : troops) {
         const double angle = static_cast<double>(placed.size() + 1) * arc / static_cast<double>(troops.size());
-        placed.push_back(planCirclePos(troop->getPosition(), kFanRadius, static_cast<float>(angle), placed));
+        placed.push_back(planCirclePos(troop->getPosition(), kFanRadius, angle, placed));
         troop->setPanelPosition(placed.back());
         troop->updateWithPhalanxInfoPos(seconds, true, true);
     }

@@ -1,6 +1,7 @@
 #include "battle/PanelLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::Point;
 
@@ -28,7 +29,10 @@ Point planLinePos(Point troop, Point offset, std::span<const Point> placed) {
     return firstFreePlace(troop + offset, {0, kStep}, placed);
 }
 
-Point planCirclePos(Point troop, float radius, float angle, std::span<const Point> placed) {
-    const Point direction{std::cos(angle), std::sin(angle)};
-    return firstFreePlace(troop + direction * radius, direction * kStep, placed);
+Point planCirclePos(Point troop, float radius, double angle, std::span<const Point> placed) {
+    // In double: in float, a panel that stands exactly a box away from another would often be taken to cover it.
+    const auto along = [angle](double length) {
+        return Point{static_cast<float>(length * std::cos(angle)), static_cast<float>(length * std::sin(angle))};
+    };
+    return firstFreePlace(troop + along(radius), along(kStep), placed);
 }

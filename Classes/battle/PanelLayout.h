@@ -10,4 +10,4 @@
 engine::Point planLinePos(engine::Point troop, engine::Point offset, std::span<const engine::Point> placed);
 
 /// At `radius` from the troop in the direction of `angle`, or as much farther as it takes.
-engine::Point planCirclePos(engine::Point troop, float radius, float angle, std::span<const engine::Point> placed);
+engine::Point planCirclePos(engine::Point troop, float radius, double angle, std::span<const engine::Point> placed);

@@ -95,6 +95,27 @@ TEST_F(BattleCamera, TwoFingersZoomAboutTheMiddle) {
     EXPECT_EQ(scale(), 1280.0F / 2048);
 }
 
+TEST_F(BattleCamera, ReckonsThePinchInDouble) {
+    // Distances in float would give the neighbouring float scale in both cases.
+    const struct {
+        std::vector<Point> from, to;
+        float scale;
+    } cases[] = {
+        {{{33, 481}, {769, 5}}, {{199, 37}, {1277, 350}}, 1.49201906F},
+        {{{634, 487}, {1261, 508}}, {{165, 277}, {622, 164}}, 0.686823249F},
+    };
+    startStill(skirmish());
+    for (const auto& [from, to, expected] : cases) {
+        game.touchAll(TouchPhase::Began, from);
+        game.touchAll(TouchPhase::Moved, to);
+        game.touchAll(TouchPhase::Ended, to);
+        EXPECT_EQ(scale(), expected);
+        pinch(900, 10);
+        pinch(100, 287.5F);
+        ASSERT_EQ(scale(), 1);
+    }
+}
+
 TEST_F(BattleCamera, PanelsMakeRoomForEachOther) {
     Replay replay;
     replay.addTeam(1, 2200, 2200).target = 21;
@@ -114,6 +135,35 @@ TEST_F(BattleCamera, PanelsMakeRoomForEachOther) {
     EXPECT_THAT(panelOffset(4), IsAt(0, 100));
     EXPECT_THAT(panelOffset(5), IsAt(0, 140));
     EXPECT_THAT(panelOffset(6), IsAt(0, 100));
+}
+
+TEST_F(BattleCamera, FansThePanelsOutAtAnglesInDouble) {
+    // Troop 4's panel stands exactly one box width from troop 1's, which in float it would be taken to cover.
+    struct Case {
+        const char* half;
+        std::vector<std::pair<int, Point>> troops;
+        Point panelOffset;
+    };
+    const Case cases[] = {
+        {"lower",
+         {{1, {554, 512}}, {2, {690, 426}}, {3, {600, 480}}, {4, {504, 504}}, {5, {400, 450}}, {21, {600, 800}}},
+         {423.10F - 504, 445.22F - 504}},
+        {"upper",
+         {{1, {554, 488}}, {2, {690, 574}}, {3, {600, 520}}, {4, {504, 496}}, {5, {400, 550}}, {21, {600, 200}}},
+         {423.10F - 504, 554.78F - 496}},
+    };
+    for (const Case& one : cases) {
+        Replay replay;
+        for (int id : {1, 2, 3, 4, 5}) replay.addTeam(id, 2200, 2200).target = 21;
+        replay.addTeam(21, 2000, 2400);
+        load(replay);
+        game.run("layer:pauseUpdateFight(true)");
+        for (const auto& [id, position] : one.troops) troop(id).setPosition(position);
+        game.step(60);
+        EXPECT_THAT(panelOffset(4), IsAt(one.panelOffset.x, one.panelOffset.y)) << one.half;
+        EXPECT_THAT(panelOffset(1), IsAt(-30.90, one.panelOffset.y > 0 ? 95.11 : -95.11)) << one.half;
+        game.run("layer:removeFromParent()");
+    }
 }
 
 TEST(PanelLayout, StepsOutwardUntilClearAndAlwaysEnds) {
