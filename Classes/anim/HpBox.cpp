@@ -31,13 +31,11 @@ void HpBox::setHpSp(engine::Sprite* foreground) {
 }
 
 void HpBox::setNum(int value, int maximum, bool animated) {
-    value = std::max(value, 0);
-    maximum = std::max(maximum, 0);
     if (value == target_ && maximum == maximum_) return;
 
     rate_ = animated ? static_cast<double>(value) - shown_ : 0;
-    target_ = value;
-    maximum_ = maximum;
+    target_ = std::max(value, 0);
+    maximum_ = std::max(maximum, 0);
     if (shown_ == kNeverSet) shown_ = target_;
 }
 

@@ -22,7 +22,8 @@ public:
     /// Replaces the foreground.
     void setHpSp(engine::Sprite* foreground);
 
-    /// Negative numbers count as 0. The first value, and one that is not animated, is neither drawn nor reported.
+    /// The pair is compared as given and kept with negative numbers as 0; an animated change runs at the pace of the
+    /// value as given. The first value, and one that is not animated, is neither drawn nor reported.
     void setNum(int value, int maximum, bool animated);
     int getShownNum() const { return shown_; }
 

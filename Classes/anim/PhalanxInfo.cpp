@@ -332,13 +332,12 @@ Sprite* PhalanxInfo::bloodForeground() const {
 }
 
 void PhalanxInfo::setBar(Bar& bar, int maximum, int value) {
-    maximum = std::max(maximum, 0);
-    value = std::max(value, 0);
+    // The pair is compared as given, so that a troop already at 0 shows its bars again at every further loss.
     if (!bar.box || (maximum == bar.maximum && value == bar.value)) return;
 
-    bar.maximum = maximum;
-    bar.value = value;
-    bar.box->setNum(value, maximum, true);
+    bar.maximum = std::max(maximum, 0);
+    bar.value = std::max(value, 0);
+    bar.box->setNum(bar.value, bar.maximum, true);
     if (isFieldTroop()) showHpEnergyBox();
 }
 

@@ -52,6 +52,38 @@ TEST_F(PanelTest, ABarTakesAWholeSecondForAChangeThatFillsWholeSteps) {
     }
 }
 
+TEST_F(PanelTest, ABarAtZeroShowsAgainAtEveryFurtherLoss) {
+    PhalanxInfo* player = addPanel(1, kInfantry);  // No defeat effect, so the panel stays.
+    PhalanxInfo* enemy = addPanel(21, kInfantry);
+    const HpBox* blood = childrenOf<HpBox>(player).at(0);
+    const HpBox* energy = childrenOf<HpBox>(enemy).at(1);
+    for (const int first : {0, -5}) {
+        player->setBlood(kFullBlood, first);
+        enemy->setEnergy(kFullBlood, first);
+        step(6 * kFramesPerSecond);
+        ASSERT_EQ(blood->getOpacity(), 0);
+        ASSERT_EQ(energy->getOpacity(), 0);
+
+        player->setBlood(kFullBlood, -9);
+        enemy->setEnergy(kFullBlood, -9);
+        step(1);
+        EXPECT_EQ(int{blood->getOpacity()}, 255) << "after " << first;
+        EXPECT_EQ(int{energy->getOpacity()}, 255) << "after " << first;
+        EXPECT_EQ(blood->getShownNum(), 0);
+    }
+}
+
+TEST_F(PanelTest, ABarRunsAtThePaceOfTheValueItWasGiven) {
+    HpBox* box = HpBox::create(nullptr, nullptr, nullptr);
+    scene->addChild(box);
+    box->setNum(100, kFullBlood, false);
+    box->setNum(-900, kFullBlood, true);
+    step(1);
+    EXPECT_EQ(box->getShownNum(), 83) << "a thousand units a second, not a hundred";
+    step(5);
+    EXPECT_EQ(box->getShownNum(), 0);
+}
+
 TEST_F(PanelTest, HasTheBarsOfItsKindAndSide) {
     const auto barHeights = [&](int teamId, Unit unit) {
         std::vector<float> heights;
