@@ -19,11 +19,17 @@ constexpr size_t kPadding = 4;
 
 constexpr size_t kNowhere = std::string_view::npos;
 
-/// TinyXML follows quotes in a declaration by rules of its own. Nothing reads one, since the encoding is given, so each
-/// becomes an unknown tag, which ends at the first ">".
-void disguiseDeclaration(std::string& text, size_t tag) {
+bool opensDeclaration(std::string_view tag) {
     constexpr std::string_view kOpening = "<?xml";
-    if (strncasecmp(&text[tag], kOpening.data(), kOpening.size()) == 0) text[tag + 1] = '!';
+    return tag.size() >= kOpening.size() && strncasecmp(tag.data(), kOpening.data(), kOpening.size()) == 0;
+}
+
+/// Just past the declaration that starts at `at`, or nowhere when TinyXML reads nothing after it. TinyXML follows
+/// quotes there by rules of its own, which only its own reading of a declaration, which never recurses, can tell.
+size_t endOfDeclaration(const std::string& text, size_t at, TiXmlEncoding encoding) {
+    TiXmlDeclaration declaration;
+    const char* end = declaration.Parse(text.c_str() + at, nullptr, encoding);
+    return end ? static_cast<size_t>(end - text.c_str()) : kNowhere;
 }
 
 /// Finds `end` as TinyXML does in a text or a quoted value, where it does not look inside a character reference, nor at
@@ -53,13 +59,15 @@ bool startsName(char byte) {
     return code >= kFirstForeignByte || std::isalpha(code) || byte == '_';
 }
 
-/// Must see the very tags that TinyXML will, however broken the text: a hidden one would let any depth through.
-bool screenNesting(std::string& text, TiXmlEncoding encoding) {
+/// Must see the very tags that TinyXML will, however broken the text: a hidden one would let any depth through. The
+/// text is padded already, for the declarations.
+bool screenNesting(const std::string& text, TiXmlEncoding encoding) {
     int depth = 0;
     for (size_t at = text.find('<'); at != kNowhere && depth <= kMaxDepth;) {
-        disguiseDeclaration(text, at);
         const std::string_view tag = std::string_view(text).substr(at);
-        if (tag.starts_with("<!--")) {
+        if (opensDeclaration(tag)) {
+            at = endOfDeclaration(text, at, encoding);
+        } else if (tag.starts_with("<!--")) {
             at = text.find("-->", at + 4);
         } else if (tag.starts_with("<![CDATA[")) {
             at = text.find("]]>", at);
@@ -78,9 +86,9 @@ bool screenNesting(std::string& text, TiXmlEncoding encoding) {
 }  // namespace
 
 ParsedXml parseXml(std::string text, TiXmlEncoding encoding) {
+    text.append(kPadding, '\0');
     if (!screenNesting(text, encoding)) return {nullptr, "elements nested too deep"};
 
-    text.append(kPadding, '\0');
     auto document = std::make_unique<TiXmlDocument>();
     document->Parse(text.c_str(), nullptr, encoding);
     if (!document->Error()) return {std::move(document), {}};

@@ -122,6 +122,7 @@ TEST_F(ScriptHostTest, OffersJsonXmlAndThePlatformBridge) {
         same(xml.load(path):str(), army:str())
         same(xml.eval(army:str())[3].note, '"&')
         raises("broken XML", xml.eval, "<a><b></a>")
+        same(xml.eval([[<?xml version="1>0" encoding='<utf-8>'?><army name="魏"/>]]).name, "魏")
         raises("missing.xml", xml.load, "missing.xml")
 
         same(PlatformBridge.callStaticMethod("Shop", "pay", {}), false))");

@@ -59,4 +59,20 @@ TEST(Xml, RefusesWhatWouldCrashTheParser) {
     EXPECT_THAT(parseXml("<a>\n<b></a>").error, testing::StartsWith("line 2"));
 }
 
+TEST(Xml, ReadsEveryDeclarationAsTinyXmlDoes) {
+    const auto rootOf = [](const TiXmlDocument& document) {
+        const TiXmlElement* root = document.RootElement();
+        return root ? std::string(root->Value()) + (root->FirstChildElement() ? "+" : "") : "none";
+    };
+    for (const char* text :
+         {"<?xml version=\"1>0\"?><a/>", "<?XML Version='1>0' encoding=\"<b>\"?><a><c/></a>",
+          "<?xml versions='>'?><a/>", "<a><?xml version='</a>'?></a>", "<?xml ?><a/>", "<?xml other='1>0'?><a/>",
+          "<?xml version=1>0?><a/>", "<?xml version='1?><a/>", "<?xml version='\xf0", "<?xml version>?><a/>"}) {
+        TiXmlDocument bare;
+        bare.Parse((text + std::string(4, '\0')).c_str(), nullptr, TIXML_ENCODING_UTF8);
+        const ParsedXml ours = parseXml(text);
+        EXPECT_EQ(ours.document ? rootOf(*ours.document) : "none", rootOf(bare)) << text;
+    }
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 // just often enough to pass the limit, and the bare parser says how deep that really is.
 
 #include <algorithm>
-#include <cstring>
 
 #include "Fuzz.h"
 #include "engine/files/Xml.h"
@@ -25,9 +24,6 @@ int depthOf(const TiXmlNode& node) {
 void fuzz::run(std::string_view input) {
     std::string text;
     for (int level = 0; level < kTooDeep; ++level) text += input.substr(0, kLongestLevel);
-    // The guard hides declarations from the parser, so the bare one would be reading a different text.
-    if (strcasestr(text.c_str(), "<?xml")) return;
-
     for (const TiXmlEncoding encoding : {TIXML_ENCODING_UTF8, TIXML_ENCODING_LEGACY}) {
         if (engine::parseXml(text, encoding).error == "elements nested too deep") continue;
         TiXmlDocument bare;
@@ -38,13 +34,13 @@ void fuzz::run(std::string_view input) {
 
 std::vector<std::string> fuzz::seeds() {
     return {"<a>b</a>", "<a b='&#x41;' c=\"&lt;\" d=e />", "<a><!--b--><![CDATA[c]]><!d><?e?></a >",
-            "<a>\xef\xbb\xbf关</a>"};
+            "<a>\xef\xbb\xbf关</a>", "<?xml version='>'?><a>"};
 }
 
 void fuzz::mutate(std::string& input, Random& random) {
-    constexpr const char* kTokens[] = {"<a>", "</a>",      "<a",  "/>", ">",    "<",    "<!--",
-                                       "-->", "<![CDATA[", "]]>", "&#", "&#x",  "#1;",  "x1;",
-                                       " b=", "'",         "\"",  " ",  "\xc2", "\xf0", "\xef\xbb\xbf"};
+    constexpr const char* kTokens[] = {
+        "<a>", "</a>", "<a",  "/>", ">",  "<", "<!--", "-->",  "<![CDATA[",    "]]>",   "&#",        "&#x",
+        "#1;", "x1;",  " b=", "'",  "\"", " ", "\xc2", "\xf0", "\xef\xbb\xbf", "<?xml", " version=", "?>"};
     if (random() % 2 == 0) return mutateBytes(input, random);
     input.insert(random() % (input.size() + 1), kTokens[random() % std::size(kTokens)]);
 }
