@@ -39,10 +39,13 @@ std::string escapeInvalidUtf8(std::string_view text) {
 
 void Log::setSink(Sink sink) {
     const std::lock_guard lock(output().mutex);
+    hasSink_.store(static_cast<bool>(sink), std::memory_order_relaxed);
     output().sink = std::move(sink);
 }
 
 void Log::write(LogLevel level, const char* format, ...) {
+    // A line that stderr would not show need not be made.
+    if (level == LogLevel::Info && !isVerbose() && !hasSink_.load(std::memory_order_relaxed)) return;
     va_list arguments;
     va_start(arguments, format);
     std::string line = escapeInvalidUtf8(formatList(format, arguments));
@@ -52,7 +55,7 @@ void Log::write(LogLevel level, const char* format, ...) {
     const std::lock_guard lock(output().mutex);
     if (output().sink) {
         output().sink(level, line);
-    } else {
+    } else if (level == LogLevel::Error || isVerbose()) {
         std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", line.c_str());
     }
 }

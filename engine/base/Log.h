@@ -8,12 +8,14 @@ namespace engine {
 
 enum class LogLevel { Info, Error };
 
-/// The process's log: whole UTF-8 lines, on stderr unless a sink is set. Any thread may write to it.
+/// The process's log: whole UTF-8 lines, every one of them to the sink when one is set, else to stderr, which shows the
+/// lines below the error level only while verbose. Any thread may write to it.
 class Log {
 public:
     using Sink = std::function<void(LogLevel level, std::string_view line)>;
 
     static bool isVerbose() { return verbose_.load(std::memory_order_relaxed); }
+    /// What stderr shows; a sink hears every line whatever this says.
     static void setVerbose(bool verbose) { verbose_.store(verbose, std::memory_order_relaxed); }
 
     /// An empty sink sends the lines to stderr again.
@@ -24,6 +26,7 @@ public:
 
 private:
     static inline std::atomic<bool> verbose_{false};
+    static inline std::atomic<bool> hasSink_{false};
 };
 
 /// Reports a broken expectation as an error; the program goes on.
@@ -31,9 +34,8 @@ void reportAssertion(const char* message, const char* file, const char* function
 
 }  // namespace engine
 
-/// A line for the verbose log. Its arguments are not evaluated while that is off.
-#define LOG_INFO(...) \
-    (::engine::Log::isVerbose() ? ::engine::Log::write(::engine::LogLevel::Info, __VA_ARGS__) : void())
+/// A line of the log about what the game does.
+#define LOG_INFO(...) ::engine::Log::write(::engine::LogLevel::Info, __VA_ARGS__)
 
 /// A line about a fault that someone must look at; always written.
 #define LOG_ERROR(...) ::engine::Log::write(::engine::LogLevel::Error, __VA_ARGS__)

@@ -43,10 +43,14 @@ TEST(Object, DiesOnceEvenIfItsDestructorReferencesIt) {
     EXPECT_EQ(deaths, 1);
 }
 
-TEST(Log, SkipsTheArgumentsOfAQuietLineAndKeepsToUtf8) {
-    int evaluated = 0;
-    LOG_INFO("%d", ++evaluated);
-    EXPECT_EQ(evaluated, 0);
+TEST(Log, ASinkHearsEveryLineAndStderrTheErrorsUnlessVerboseAllInUtf8) {
+    testing::internal::CaptureStderr();
+    LOG_INFO("quiet");
+    LOG_ERROR("loud");
+    Log::setVerbose(true);
+    LOG_INFO("verbose");
+    Log::setVerbose(false);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: loud\nverbose\n");
 
     const support::LogCapture log;
     const std::string longText(5000, 'x');

@@ -39,7 +39,6 @@ void fuzz::require(bool condition, const char* promise) {
 
 /// "--seeds FOLDER" writes the seeds and ends; all other arguments are libFuzzer's.
 extern "C" int LLVMFuzzerInitialize(const int* count, char*** arguments) {
-    engine::Log::setVerbose(true);
     engine::Log::setSink([](engine::LogLevel, std::string_view) {});
     if (*count != 3 || std::string_view((*arguments)[1]) != "--seeds") return 0;
 

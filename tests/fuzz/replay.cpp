@@ -13,7 +13,6 @@
 #include "config/UnitConfig.h"
 #include "config/VideoConfig.h"
 #include "config/WallConfig.h"
-#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "support/Sandbox.h"
@@ -135,7 +134,6 @@ std::vector<std::string> replayPieces() {
 }  // namespace
 
 void fuzz::run(std::string_view input) {
-    Log::setVerbose(input.size() % 8 == 0);
     std::vector<std::string> parts = split(input, kPartEnd);
     stage().write("replay.xml", parts.front());
     parts.resize(1 + tables().size());

@@ -78,6 +78,21 @@ TEST(Lifecycle, SoundResumesOnlyWhileItsSwitchIsOn) {
     EXPECT_EQ(game.number("returns"), 2) << "the script hears of the return with the sound off too";
 }
 
+TEST(Log, EveryLineReachesTheLogWithoutVerbose) {
+    const support::LogCapture log;
+    warcore_set_verbose(0);
+    Game game({}, [](const Sandbox& sandbox) {
+        sandbox.write("luaEnter/main.lua", "LuaCppGlobal:getInstance():setServerId(7)");
+    });
+    game.run(R"(LuaCppGlobal:getInstance():registerLuaScriptHandler(function()
+        LuaCppGlobal:getInstance():setServerId(8)
+    end))");
+    warcore_enter_background();
+    warcore_enter_foreground();
+    EXPECT_EQ(log.count("setServerId: 7"), 1);
+    EXPECT_EQ(log.count("setServerId: 8"), 2);
+}
+
 TEST(LoginValues, OnlyTheSoundSwitchSurvivesARestart) {
     const Sandbox sandbox;
     const std::string script = R"(

@@ -36,7 +36,6 @@ void Sandbox::write(const std::string& name, std::string_view content) const {
 }
 
 LogCapture::LogCapture() {
-    engine::Log::setVerbose(true);
     engine::Log::setSink([this](engine::LogLevel level, std::string_view line) {
         const std::lock_guard lock(mutex_);
         lines_.emplace_back(line);
@@ -45,7 +44,6 @@ LogCapture::LogCapture() {
 }
 
 LogCapture::~LogCapture() {
-    engine::Log::setVerbose(false);
     engine::Log::setSink({});
 }
 

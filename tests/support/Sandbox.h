@@ -30,7 +30,7 @@ private:
     std::filesystem::path workingFolder_ = std::filesystem::current_path();
 };
 
-/// Collects the log, verbose lines included, in place of stderr.
+/// Collects every line of the log in place of stderr.
 class LogCapture {
 public:
     LogCapture();
