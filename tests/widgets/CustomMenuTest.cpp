@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LuaCustom/widgets/CustomMenu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/render/Texture.h"
 #include "support/Game.h"
 
 namespace {
@@ -126,6 +128,24 @@ TEST_F(CustomMenuTest, TheAlphaTestTakesFiftyAndRefusesFortyNine) {
         text:setCallback(function() notes = {'text'} end)
         scene:addChild(CustomMenu:createWithItem(text, 0, true, true)))");
     EXPECT_TRUE(takesTouchAt({600, 100})) << "a label item has no picture to test";
+}
+
+TEST_F(CustomMenuTest, APictureOfStraightAlphaIsTestedOnItsOwnAlpha) {
+    // As a compressed picture is: its colours are not multiplied by its alpha, nor is its alpha by itself in the copy.
+    engine::Image straight = engine::Image::blank(80, 80);  // Alpha 50 in the left half, else 49.
+    for (size_t i = 0; i < straight.pixelCount(); ++i) straight.pixels[4 * i + 3] = i % 80 < 40 ? 50 : 49;
+    engine::Texture* texture = engine::Texture::create(std::move(straight));
+    ASSERT_FALSE(texture->isPremultiplied());
+
+    int presses = 0;
+    auto* item = engine::SpriteMenuItem::create(engine::Sprite::createWithTexture(texture), nullptr, nullptr,
+                                                [&presses] { ++presses; });
+    item->setPosition(kOnA);
+    game.show(CustomMenu::createWithItem(item, 0, true, true, false));
+    for (const auto& [point, pressed] : {std::pair{Point{61, 100}, 1}, {{99.5F, 139}, 2}, {{100.5F, 100}, 2}}) {
+        game.tap(point);
+        EXPECT_EQ(presses, pressed) << point.x;
+    }
 }
 
 TEST_F(CustomMenuTest, RefusesTouchesOutsideItsClickRectangleOrWhileHidden) {

@@ -22,8 +22,7 @@ std::optional<Image> pixelsOf(const Sprite& picture) {
     if (!target || !copy) return std::nullopt;
 
     copy->setAnchorPoint({0, 0});
-    // Blending would multiply a straight alpha by itself.
-    copy->setBlendFunc({BlendFactor::One, BlendFactor::Zero});
+    // With its own blend: the alpha of the copy is the picture's whatever the pair, since alpha adds up as coverage.
     target->render(copy);
     return target->readImage();
 }
