@@ -28,6 +28,7 @@ public:
         HttpTransfer& transfer = *exchange->transfer;
         transfer.setUrl(request.url);
         transfer.setConnectTimeout(connectTimeout);
+        transfer.setStallLimit(kSilenceLimit);
         if (request.method == HttpRequest::Method::Post) transfer.setPostBody(std::move(request.body));
         // The empty text offers every encoding that libcurl can decode.
         curl_easy_setopt(transfer.handle(), CURLOPT_ACCEPT_ENCODING, "");
@@ -68,12 +69,15 @@ private:
 
     [[noreturn]] void run() {
         constexpr int kLongestSleepMs = 60'000;
+        // An exchange learns that nothing has arrived for a while only when it is looked at.
+        constexpr int kLongestSleepWhileRunningMs = 1'000;
         while (true) {
             follow(takeOrders());
             int stillRunning = 0;
             curl_multi_perform(multi_, &stillRunning);
             deliverFinished();
-            curl_multi_poll(multi_, nullptr, 0, kLongestSleepMs, nullptr);
+            curl_multi_poll(multi_, nullptr, 0, running_.empty() ? kLongestSleepMs : kLongestSleepWhileRunningMs,
+                            nullptr);
         }
     }
 

@@ -46,7 +46,8 @@ public:
 
     static HttpClient* getInstance();
 
-    /// Holds for the requests sent from now on, across resets. Nothing limits an exchange once it has connected.
+    /// Holds for the requests sent from now on, across resets. An exchange goes on for as long as it takes while
+    /// something arrives, and fails once nothing has for the span of `kSilenceLimit`.
     void setConnectTimeout(std::chrono::seconds timeout) { connectTimeout_ = timeout; }
 
     /// The completion runs in a later frame, also when the request fails at once.

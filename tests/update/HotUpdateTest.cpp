@@ -1,9 +1,12 @@
 #include <csignal>
 #include <filesystem>
 #include <future>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <zlib.h>
 
 #include "LuaCustom/update/UpdatePackage.h"
 #include "engine/files/FileUtils.h"
@@ -84,6 +87,77 @@ std::string zip64OfFolders(const std::vector<std::string>& names) {
                             bytesOf(static_cast<uint32_t>(entries.size())) + bytesOf(uint16_t{0});
     return entries + directory + record + locator + end;
 }
+
+/// A package of one deflated file whose 64-bit records declare `declared` bytes for it, whatever it holds.
+std::string zip64Declaring(const std::string& name, const std::string& content, uint64_t declared) {
+    z_stream stream{};
+    constexpr int kRawDeflate = -MAX_WBITS;
+    constexpr int kMemoryLevel = 8;
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kRawDeflate, kMemoryLevel, Z_DEFAULT_STRATEGY);
+    std::string data(deflateBound(&stream, content.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+    stream.avail_in = static_cast<uInt>(content.size());
+    stream.next_out = reinterpret_cast<Bytef*>(data.data());
+    stream.avail_out = static_cast<uInt>(data.size());
+    deflate(&stream, Z_FINISH);
+    data.resize(stream.total_out);
+    deflateEnd(&stream);
+    const auto crc = static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size())));
+
+    constexpr uint16_t kVersion = 45;
+    constexpr uint16_t kDeflated = 8;
+    constexpr uint16_t kFirstOf1980 = 0x21;
+    constexpr uint32_t kInTheExtraField = 0xFFFFFFFF;
+    constexpr uint16_t kZip64Field = 1;
+    const auto common = [&](uint16_t extraSize) {
+        return bytesOf(kVersion) + bytesOf(uint16_t{0}) + bytesOf(kDeflated) + bytesOf(uint16_t{0}) +
+               bytesOf(kFirstOf1980) + bytesOf(crc) + bytesOf(kInTheExtraField) + bytesOf(kInTheExtraField) +
+               bytesOf(static_cast<uint16_t>(name.size())) + bytesOf(extraSize);
+    };
+    const std::string sizes = bytesOf(declared) + bytesOf(uint64_t{data.size()});
+    const std::string local =
+        std::string("PK\3\4", 4) + common(20) + name + bytesOf(kZip64Field) + bytesOf(uint16_t{16}) + sizes + data;
+    const std::string directory = std::string("PK\1\2", 4) + bytesOf(kVersion) + common(28) + std::string(10, '\0') +
+                                  bytesOf(kInTheExtraField) + name + bytesOf(kZip64Field) + bytesOf(uint16_t{24}) +
+                                  sizes + bytesOf(uint64_t{0});
+    const std::string end = std::string("PK\5\6", 4) + std::string(4, '\0') + bytesOf(uint16_t{1}) +
+                            bytesOf(uint16_t{1}) + bytesOf(static_cast<uint32_t>(directory.size())) +
+                            bytesOf(static_cast<uint32_t>(local.size())) + bytesOf(uint16_t{0});
+    return local + directory + end;
+}
+
+/// Twenty scripts that tell their version, with a large file after the first ten that a limit on file sizes cuts
+/// short, or another entry there.
+std::string twentyScripts(const std::string& version, const std::string& middle = "game/large") {
+    std::vector<sample::ZipEntry> entries{{"game/"}};
+    for (int number = 0; number < 20; ++number) {
+        if (number == 10) entries.push_back({middle, std::string(1 << 20, 'x')});
+        entries.push_back({"game/s" + std::to_string(number) + ".lua", "return '" + version + "'"});
+    }
+    return zip(entries);
+}
+
+/// The most of a disk that is in use at any moment while it lives, sampled from a thread of its own.
+class PeakUse {
+public:
+    explicit PeakUse(const std::string& folder)
+        : sampler_([this, folder](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  struct statvfs disk {};
+                  if (statvfs(folder.c_str(), &disk) == 0) {
+                      peak_ = std::max<uint64_t>(peak_, (disk.f_blocks - disk.f_bfree) * disk.f_frsize);
+                  }
+                  std::this_thread::sleep_for(std::chrono::microseconds(200));
+              }
+          }) {}
+
+    uint64_t bytes() const { return peak_; }
+
+private:
+    std::atomic<uint64_t> peak_ = 0;
+    std::jthread sampler_;
+};
 
 std::string packageOf(const std::string& version) {
     return zip({{"game/"}, {"game/rules.lua", "return 'rules " + version + "'", false}});
@@ -295,6 +369,7 @@ TEST_F(HotUpdate, AFullDiskFailsTheDownloadOrTheUnpackingAndASoundPackageIsReuse
     {
         const FileSizeLimit limit(100'000);
         EXPECT_EQ(check(), "code 0");
+        EXPECT_THAT(log.errors(), testing::ElementsAre("can not write file " + packageFile));
         publish("2", zip({{"large", large}}));
         EXPECT_EQ(check(), "code 3");
         EXPECT_EQ(check(), "code 3");
@@ -566,6 +641,198 @@ TEST_F(HotUpdate, APackageThatWouldNotFitStopsBeforeItFillsTheDisk) {
                 testing::UnorderedElementsAre("DownloadSrc", "DownloadSrc/game", "DownloadSrc/game/rules.lua",
                                               "DownloadSrc.download", "DownloadSrc.download/package-l_version.zip"))
         << "the package stays for the next check";
+}
+
+TEST_F(HotUpdate, AVersionCheckThatHasAllButStoppedFailsAfter10Seconds) {
+    using namespace std::chrono_literals;
+    publish("7");
+    ASSERT_EQ(check(), "success");
+    release();
+
+    // A version file of 180 bytes: a server that sends it at 15 bytes a second is slow, but goes on.
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 180\r\n\r\n";
+    const std::string body = "7|1" + std::string(177, ' ');
+    support::RawServer::Reply silent("");
+    support::RawServer::Reply dripping(head + body, head.size(), 1, 1s);
+    silent.then = dripping.then = support::RawServer::Reply::Then::Wait;
+    const support::RawServer::Reply steady(head + body, head.size(), 15, 1s);
+    const std::tuple<const char*, support::RawServer::Reply, const char*> cases[] = {
+        {"silent", silent, "code 1"}, {"dripping", dripping, "code 1"}, {"steady", steady, "code 2"}};
+    for (const auto& [name, reply, expected] : cases) {
+        const support::RawServer versions({reply});
+        log.clear();
+        const auto started = std::chrono::steady_clock::now();
+        start(versions.url());
+        const std::chrono::duration<double> frozen = std::chrono::steady_clock::now() - started;
+        RecordProperty(std::string(name) + "FrozenSeconds", std::to_string(frozen.count()));
+        EXPECT_EQ(outcome(), expected) << name;
+        if (std::string_view(expected) == "code 1") {
+            EXPECT_GE(frozen, 10s) << name;
+            EXPECT_LT(frozen, 15s) << name;
+            EXPECT_THAT(log.errors(), testing::ElementsAre("can not get version file content, error code is 28"));
+        } else {
+            EXPECT_GE(frozen, 11s) << name;
+        }
+        release();
+    }
+}
+
+TEST_F(HotUpdate, ADownloadAndGameRequestsFailAfter30SecondsInWhichNothingArrivesAndTheQueuesGoOn) {
+    using namespace std::chrono_literals;
+    auto gate = publishSlowly("1");
+    start(server.url());
+    ASSERT_TRUE(game.stepUntil([&] { return requestsFor("/1.zip") == 1; }));
+    server.hold();
+    game.run("url = '" + server.url() + "'" + R"(
+        heard = {}
+        function note(name)
+            return function(reply)
+                heard[#heard + 1] = name .. ' ' .. (type(reply.data) == 'table' and 'table' or tostring(reply.data))
+            end
+        end
+        function heardInOrder() table.sort(heard) return table.concat(heard, ', ') end
+        CJsonParse:sendGameData(57, '{}', url .. 'a', note('a ok'), note('a failed'))
+        CJsonParse:sendJsonData('{}', url .. 'x', note('x ok'), note('x failed')))");
+    const auto sent = std::chrono::steady_clock::now();
+    ASSERT_TRUE(game.stepUntil("#outcomes > 0 and #heard == 2", 60s));
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - sent;
+    RecordProperty("waitedSeconds", std::to_string(waited.count()));
+    EXPECT_GE(waited, 29s);
+    EXPECT_LT(waited, 40s);
+    EXPECT_EQ(outcome(), "code 1");
+    EXPECT_EQ(game.text("heardInOrder()"), "a failed 0, x failed 0");
+    EXPECT_THAT(log.errors(), testing::Contains("error when download package"));
+
+    server.serve("/a", std::string("\x02\x15", 2) + std::string(116, '\0'));  // the server's time, of 0
+    server.serve("/x", "{}");
+    server.serve("/y", "later");
+    server.release();
+    game.run("heard = {}; CJsonParse:repeatNet(); CJsonParse:sendJsonData('', url .. 'y', note('y ok'), print)");
+    ASSERT_TRUE(game.stepUntil("#heard == 3"));
+    EXPECT_EQ(game.text("heardInOrder()"), "a ok table, x ok {}, y ok later");
+    gate.set_value();
+    EXPECT_EQ(check(), "success");
+}
+
+TEST_F(HotUpdate, APackageWhoseSizesAddUpBeyondCountingIsRefusedUnwritten) {
+    const support::SmallDisk disk(8 << 20);
+    ASSERT_FALSE(disk.folder().empty()) << disk.whyNot();
+    engine::FileUtils::getInstance()->setWritablePath(disk.folder());
+    // 20 MiB of zeros that deflate to some 20 KB, declared as 2^64 - 1 bytes.
+    publish("2", zip64Declaring("game/rules.lua", std::string(20 << 20, '\0'), UINT64_MAX));
+    const PeakUse peak(disk.folder());
+    EXPECT_EQ(check(), "code 3");
+    EXPECT_EQ(check(), "code 3") << "the package is kept, and refused again";
+    RecordProperty("peakBytes", std::to_string(peak.bytes()));
+    EXPECT_LT(peak.bytes(), 1 << 20);
+    EXPECT_EQ(requestsFor("/2.zip"), 1);
+    const std::string refusal = "not enough free space for " + disk.folder() +
+                                "DownloadSrc.download/package-l_version.zip, which needs more than " +
+                                std::to_string(UINT64_MAX) + " bytes";
+    EXPECT_THAT(log.errors(), testing::ElementsAre(refusal, refusal));
+    EXPECT_TRUE(fs::is_empty(disk.folder() + "DownloadSrc"));
+    EXPECT_EQ(rules(), "shipped rules");
+}
+
+TEST_F(HotUpdate, AnEndlessPackageStopsBeforeTheDiskIsFull) {
+    constexpr uint64_t kDiskSize = 32 << 20;
+    const support::SmallDisk disk(kDiskSize);
+    ASSERT_FALSE(disk.folder().empty()) << disk.whyNot();
+    engine::FileUtils::getInstance()->setWritablePath(disk.folder());
+    support::RawServer::Reply endless("HTTP/1.1 200 OK\r\n\r\n");
+    endless.then = support::RawServer::Reply::Then::Fill;
+    const support::RawServer endlessly({{"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n2|1"}, endless});
+
+    const PeakUse peak(disk.folder());
+    start(endlessly.url());
+    EXPECT_EQ(outcome(), "code 0");
+    RecordProperty("peakBytes", std::to_string(peak.bytes()));
+    EXPECT_LT(peak.bytes(), kDiskSize / 2 + (1 << 20)) << "as much room stays for the package's files";
+    EXPECT_THAT(log.errors(),
+                testing::ElementsAre(testing::StartsWith("not enough free space for the package " + endlessly.url() +
+                                                         "2.zip and its files, stopped after ")));
+    EXPECT_TRUE(fs::is_empty(disk.folder() + "DownloadSrc.download"));
+    EXPECT_EQ(setting("downloaded-version-codel_version"), "");
+}
+
+TEST_F(HotUpdate, NoStartLoadsAStorageFolderThatAnUnpackingLeftHalfDone) {
+    game.write("game/s0.lua", "return 'shipped'");
+    game.write("game/s19.lua", "return 'shipped'");
+    // The outcome of one check, and the first and the last script that the game then finds.
+    const auto launchWith = [&](const std::string& url, const std::string& operation = "checkUpdateLua") {
+        const std::string script = R"(
+            function hook(kind)
+                if kind == 'progress' then return end
+                print(outcomes[1], (require 'game.s0'), (require 'game.s19'))
+                os.exit(0)
+            end)";
+        return support::runHeadless(game, kScript + script + " check('" + url + "', '" + operation + "')", "").out;
+    };
+    publish("1.0", twentyScripts("1.0"));
+    server.serve("/s_version.txt", "r1");
+    server.serve("/r1.zip", zip({{"names.txt", "赵云"}}));
+    ASSERT_EQ(launchWith(server.url()), "success\t1.0\t1.0\n");
+    ASSERT_EQ(launchWith(server.url(), "checkUpdateRes"), "success\t1.0\t1.0\n");
+
+    // Killed by the limit on file sizes while it writes the large file, with ten scripts of 2.0 in place.
+    publish("2.0", twentyScripts("2.0"));
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_DFL);
+    game.write("luaEnter/main.lua", std::string(kScript) + " check('" + server.url() + "')");
+    const auto killed = support::runCommand(game, "ulimit -f 200; " + support::hostCommand(game, "--headless"));
+    std::signal(SIGXFSZ, signalBefore);
+    constexpr int kKilledBySignal = 128;
+    ASSERT_EQ(killed.status, kKilledBySignal + SIGXFSZ) << killed.err;
+    ASSERT_EQ(engine::readFileAt(storage + "game/s0.lua"), "return '2.0'");
+    ASSERT_EQ(engine::readFileAt(storage + "game/s19.lua"), "return '1.0'");
+
+    EXPECT_EQ(launchWith(LoopbackServer::refusingUrl()), "code 1\tshipped\tshipped\n");
+    EXPECT_EQ(launchWith(server.url(), "checkUpdateRes"), "code 2\tshipped\tshipped\n") << "the other channel";
+    publish("1.0", twentyScripts("1.0"));
+    EXPECT_EQ(launchWith(server.url()), "success\t1.0\t1.0\n") << "the version on record is installed again";
+
+    // An unpacking that fails part way, at an entry that leaves the folder.
+    publish("3.0", twentyScripts("3.0", "../escaped"));
+    EXPECT_EQ(launchWith(server.url()), "code 3\tshipped\tshipped\n");
+    EXPECT_EQ(launchWith(LoopbackServer::refusingUrl()), "code 1\tshipped\tshipped\n");
+    publish("2.0", twentyScripts("2.0"));
+    EXPECT_EQ(launchWith(server.url()), "success\t2.0\t2.0\n");
+    EXPECT_EQ(launchWith(server.url(), "checkUpdateRes"), "code 2\t2.0\t2.0\n");
+}
+
+TEST_F(HotUpdate, AStorageFolderThatLeadsToAnotherDiskInstalls) {
+    const support::SmallDisk disk(4 << 20);
+    ASSERT_FALSE(disk.folder().empty()) << disk.whyNot();
+    fs::create_directory(disk.folder() + "store");
+    fs::create_directory_symlink(disk.folder() + "store", game.data() + "DownloadSrc");
+    publish("1");
+    EXPECT_EQ(check(), "success");
+    EXPECT_EQ(rules(), "rules 1");
+    EXPECT_EQ(engine::readFileAt(disk.folder() + "store/game/rules.lua"), "return 'rules 1'");
+    EXPECT_TRUE(fs::is_empty(disk.folder() + "store.download")) << "the work goes beside the folder itself";
+    EXPECT_FALSE(fs::exists(downloads));
+    EXPECT_EQ(check(), "code 2");
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(HotUpdate, NoEntryPassesThroughALinkInItsWay) {
+    publish("1");
+    ASSERT_EQ(check(), "success");
+    const std::string outside = game.data() + "outside/";
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, storage + "sub");
+
+    const std::string names[] = {"sub/x.txt", "sub/deeper/", "sub/./x.txt"};
+    int version = 2;
+    for (const std::string& name : names) {
+        log.clear();
+        publish(std::to_string(version++), zip({{"game/"}, {name, "x"}}));
+        EXPECT_EQ(check(), "code 3") << name;
+        EXPECT_EQ(log.errors().size(), 1U) << name;
+    }
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_TRUE(fs::is_symlink(storage + "sub")) << "the link that stands in the storage folder stays";
+    EXPECT_EQ(rules(), "rules 1");
+    EXPECT_EQ(installed(), "1");
 }
 
 }  // namespace

@@ -12,7 +12,19 @@
 
 namespace support {
 
-RawServer::RawServer(std::vector<std::string> replies, bool endless) : replies_(std::move(replies)), endless_(endless) {
+namespace {
+
+RawServer::Reply endlessly(std::string bytes, bool endless) {
+    RawServer::Reply reply(std::move(bytes));
+    if (endless) reply.then = RawServer::Reply::Then::Fill;
+    return reply;
+}
+
+}  // namespace
+
+RawServer::RawServer(std::string reply, bool endless) : RawServer({endlessly(std::move(reply), endless)}) {}
+
+RawServer::RawServer(std::vector<Reply> replies) : replies_(std::move(replies)) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -42,22 +54,40 @@ RawServer::~RawServer() {
     close(listener_);
 }
 
-void RawServer::serve(int connection, const std::string& reply) {
+void RawServer::serve(int connection, const Reply& reply) {
     // The request is read before the reply goes out, as it would be by a server that understood it.
     std::array<char, 4096> request{};
     if (recv(connection, request.data(), request.size(), 0) > 0) {
-        const auto send = [&](const std::string& bytes) {
+        const auto send = [&](std::string_view bytes) {
             const ssize_t count = ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
             if (count > 0) sent_ += count;
             return count == static_cast<ssize_t>(bytes.size());
         };
-        const std::string filler(64 * 1024, 'x');
-        if (send(reply)) {
-            while (endless_ && !stopping_ && send(filler)) {
-            }
+        const std::string_view bytes = reply.bytes;
+        bool whole = send(bytes.substr(0, reply.atOnce));
+        for (size_t next = std::min(reply.atOnce, bytes.size()); whole && next < bytes.size(); next += reply.piece) {
+            whole = pause(connection, reply.pause) && send(bytes.substr(next, reply.piece));
         }
+        const std::string filler(64 * 1024, 'x');
+        while (whole && reply.then == Reply::Then::Fill && !stopping_ && send(filler)) {
+        }
+        if (whole && reply.then == Reply::Then::Wait) pause(connection, std::chrono::minutes(1));
     }
     close(connection);
+}
+
+bool RawServer::pause(int connection, std::chrono::milliseconds length) const {
+    constexpr std::chrono::milliseconds kStep{20};
+    const auto end = std::chrono::steady_clock::now() + length;
+    pollfd waiting{connection, POLLIN, 0};
+    while (!stopping_ && std::chrono::steady_clock::now() < end) {
+        std::array<char, 4096> ignored{};
+        if (poll(&waiting, 1, static_cast<int>(kStep.count())) > 0 &&
+            recv(connection, ignored.data(), ignored.size(), 0) <= 0) {
+            return false;
+        }
+    }
+    return !stopping_;
 }
 
 }  // namespace support

@@ -57,7 +57,7 @@ void CustomAssetsManager::check(Channel& channel, const std::string& baseUrl, Fu
         downloader->update();
     } else {
         // Also without a server, what earlier runs have installed stays in use.
-        engine::FileUtils::getInstance()->addSearchPath(storagePath);
+        downloader->putStorageFirst();
     }
 }
 

@@ -41,6 +41,10 @@ public:
     /// Starts to install the version of the last check, unless the outcome of an earlier start is still to come.
     void update();
 
+    /// Puts the storage folder before the others in the search paths, unless an unpacking of either channel was cut
+    /// short there: then the game's own files stay in use until a check installs a whole version.
+    void putStorageFirst() const;
+
     float getPackageSize() const { return offered_.packageSize; }
     void setDelegate(UpdateDownloaderDelegate* delegate) { delegate_ = delegate; }
     void setConnectionTimeout(unsigned seconds) { connectionTimeout_ = seconds; }
@@ -51,6 +55,7 @@ private:
     std::string currentVersionKey() const { return "current-version-code" + key_; }
     std::string downloadedVersionKey() const { return "downloaded-version-code" + key_; }
     std::string packagePath() const { return workFolder_ + "package-" + key_ + ".zip"; }
+    std::string unpackingMarkPath() const;
 
     std::unique_ptr<engine::HttpTransfer> makeTransfer() const;
     void endJob(const UpdateMessenger::Message& outcome);
@@ -62,6 +67,7 @@ private:
     // On the worker, which has its job to itself and otherwise reads only the constant members.
     UpdateMessenger::Message install(Job& job, const std::stop_token& stop);
     std::optional<UpdateError> download(Job& job, const std::stop_token& stop);
+    UnpackResult unpackMarked(const std::string& version, bool& storageChanged);
     UpdateMessenger::Message outcomeOf(UnpackResult result, const std::string& version, bool storageChanged);
     UpdateMessenger::Message failure(UpdateError code);
     UpdateMessenger::Message failureLeavingTheInstallWhole(std::optional<UpdateError> code);

@@ -47,15 +47,20 @@ fs::file_status statusOf(const std::string& path) {
     return fs::symlink_status(path, ignored);
 }
 
-uint64_t onDisk(uint64_t size) {
-    return size / kBlockSize * kBlockSize + (size % kBlockSize == 0 ? 0 : kBlockSize);
+/// Sizes add up to this at most: a package that needs it needs more room than can be counted, and never fits.
+constexpr uint64_t kBeyondCounting = std::numeric_limits<uint64_t>::max();
+
+/// A package's directory may declare any size, up to 2^64 - 1 bytes, so its sums stop at the end of the range.
+uint64_t plus(uint64_t size, uint64_t more) {
+    return size > kBeyondCounting - more ? kBeyondCounting : size + more;
 }
 
-/// Unknown when the file system will not say; then the writes tell.
-uint64_t freeSpaceIn(const std::string& folder) {
-    struct statvfs space {};
-    if (statvfs(folder.c_str(), &space) != 0) return std::numeric_limits<uint64_t>::max();
-    return static_cast<uint64_t>(space.f_bavail) * space.f_frsize;
+uint64_t onDisk(uint64_t size) {
+    return plus(size / kBlockSize * kBlockSize, size % kBlockSize == 0 ? 0 : kBlockSize);
+}
+
+bool fitsIn(uint64_t needed, uint64_t freeSpace) {
+    return needed != kBeyondCounting && needed <= freeSpace;
 }
 
 std::optional<Entry> entryAt(zip_t* archive, zip_uint64_t index) {
@@ -82,7 +87,7 @@ public:
           replacedPath_(replacedPathFor(packagePath)) {}
 
     UnpackResult unpack(zip_uint64_t entryCount) {
-        if (const uint64_t needed = spaceNeeded(entryCount); needed > freeSpaceIn(folder_)) {
+        if (const uint64_t needed = spaceNeeded(entryCount); !fitsIn(needed, freeSpaceIn(folder_))) {
             return reportNoSpace(packagePath_, needed);
         }
         for (zip_uint64_t index = 0; index < entryCount; ++index) {
@@ -106,10 +111,11 @@ private:
         for (zip_uint64_t index = 0; index < entryCount; ++index) {
             const auto entry = entryAt(archive_, index);
             if (!entry || entry->isFolder()) continue;
-            const uint64_t size = onDisk(entry->size);
-            peak = std::max(peak, growth + size);
+            const uint64_t grown = plus(growth, onDisk(entry->size));
+            if (grown == kBeyondCounting) return kBeyondCounting;
+            peak = std::max(peak, grown);
             const uint64_t replaced = sizeOfFileAt(folder_ + entry->name);
-            growth = growth + size > replaced ? growth + size - replaced : 0;
+            growth = grown > replaced ? grown - replaced : 0;
         }
         return peak;
     }
@@ -122,13 +128,32 @@ private:
     }
 
     static UnpackResult reportNoSpace(const std::string& what, uint64_t needed) {
-        LOG_ERROR("not enough free space for %s, which needs %llu bytes", what.c_str(),
-                  static_cast<unsigned long long>(needed));
+        if (needed == kBeyondCounting) {
+            LOG_ERROR("not enough free space for %s, which needs more than %llu bytes", what.c_str(),
+                      static_cast<unsigned long long>(needed));
+        } else {
+            LOG_ERROR("not enough free space for %s, which needs %llu bytes", what.c_str(),
+                      static_cast<unsigned long long>(needed));
+        }
         return UnpackResult::CannotWrite;
+    }
+
+    /// Every folder on the way to an entry is a folder of the storage itself, never a link that would lead the entry
+    /// out of it. Each step is looked at as itself, after the steps before it.
+    bool leadsThroughFoldersAlone(const std::string& name) const {
+        for (size_t slash = name.find('/'); slash != std::string::npos && slash + 1 < name.size();
+             slash = name.find('/', slash + 1)) {
+            if (!fs::is_directory(statusOf(folder_ + name.substr(0, slash)))) return false;
+        }
+        return true;
     }
 
     UnpackResult makeFolder(const Entry& entry) {
         const std::string path = folder_ + entry.name;
+        if (!leadsThroughFoldersAlone(entry.name)) {
+            LOG_ERROR("can not create directory %s", path.c_str());
+            return UnpackResult::BadPackage;
+        }
         // A file of an earlier version gives way; a folder stays, with what is in it.
         const std::string place = path.substr(0, path.size() - 1);
         if (const auto status = statusOf(place); fs::exists(status) && !fs::is_directory(status)) {
@@ -146,14 +171,19 @@ private:
     }
 
     UnpackResult extractFile(const Entry& entry) {
-        if (onDisk(entry.size) > freeSpaceIn(folder_)) return reportNoSpace(entry.name, onDisk(entry.size));
+        const std::string path = folder_ + entry.name;
+        // A folder that is missing, or a link in its place, is one that the package has failed to list.
+        if (!leadsThroughFoldersAlone(entry.name)) {
+            LOG_ERROR("can not open destination file %s", path.c_str());
+            return UnpackResult::BadPackage;
+        }
+        if (!fitsIn(onDisk(entry.size), freeSpaceIn(folder_))) return reportNoSpace(entry.name, onDisk(entry.size));
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> data(zip_fopen_index(archive_, entry.index, 0),
                                                                       zip_fclose);
         if (!data) {
             LOG_ERROR("can not open file %s", entry.name.c_str());
             return UnpackResult::BadPackage;
         }
-        const std::string path = folder_ + entry.name;
         engine::FileDraft file(path, draftPath_);
         if (const int code = copy(entry, data.get(), file); code != ZIP_ER_OK) {
             LOG_ERROR("can not read zip file %s, error code is %d", entry.name.c_str(), code);
@@ -215,6 +245,12 @@ private:
 };
 
 }  // namespace
+
+uint64_t freeSpaceIn(const std::string& folder) {
+    struct statvfs space {};
+    if (statvfs(folder.c_str(), &space) != 0) return std::numeric_limits<uint64_t>::max();
+    return static_cast<uint64_t>(space.f_bavail) * space.f_frsize;
+}
 
 std::string draftPathFor(const std::string& packagePath) {
     return packagePath + ".part";
