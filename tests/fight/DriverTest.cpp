@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -444,6 +446,82 @@ TEST(Determinism, ABattleIsUntouchedByAnAbandonedOne) {
     for (int frame = 0; frame < 40; ++frame) runner.manager().FightDataPrepare(battle.input.bytes(), frame == 0);
     ASSERT_FALSE(runner.manager().CheckFightIsOver());
     EXPECT_TRUE(runner.transcript() == first);
+}
+
+/// What battle-sim prints on standard output and standard error for these arguments, and whether it succeeded.
+struct BattleSimRun {
+    std::string text;
+    bool succeeded = false;
+};
+
+BattleSimRun battleSim(const std::string& arguments) {
+    BattleSimRun run;
+    FILE* output = popen((BATTLE_SIM " " + arguments + " 2>&1").c_str(), "r");
+    if (!output) return run;
+    std::array<char, 1 << 16> buffer{};
+    for (size_t read = 0; (read = std::fread(buffer.data(), 1, buffer.size(), output)) > 0;) {
+        run.text.append(buffer.data(), read);
+    }
+    run.succeeded = pclose(output) == 0;
+    return run;
+}
+
+/// Battles of tables, maps (all filed as map 1), sizes and fight types of their own, with every kind of order.
+std::vector<builder::Battle> unlikeBattles() {
+    return {builder::mixedBattle(3, 1), builder::gradedBattle(7), builder::mixedBattle(10, 6), builder::gradedBattle(2),
+            builder::mixedBattle(4, 2)};
+}
+
+/// The battles written to folders 0, 1, ... of a scratch folder, with what a run of its own prints for each.
+struct WrittenBattles {
+    WrittenBattles() {
+        for (size_t i = 0; i < battles.size(); ++i) {
+            EXPECT_TRUE(battles[i].files().writeTo(std::to_string(i)));
+            folders.push_back((scratch.path / std::to_string(i)).string());
+            alone.push_back(battleSim(folders.back()).text);
+            verifiedAlone.push_back(battleSim("--verify " + folders.back()).text);
+        }
+    }
+
+    ScratchFolder scratch;
+    std::vector<builder::Battle> battles = unlikeBattles();
+    std::vector<std::string> folders;
+    std::vector<std::string> alone;
+    std::vector<std::string> verifiedAlone;
+};
+
+TEST(Stream, EachBattleGetsTheTextOfARunOfItsOwn) {
+    const WrittenBattles written;
+    // Every battle in turn, then the first again after all the others, and twice in a row.
+    std::string stream;
+    std::string separate;
+    for (const size_t i : {0, 1, 2, 3, 4, 0, 0}) {
+        stream += ' ' + written.folders[i];
+        separate += written.alone[i];
+    }
+    const BattleSimRun run = battleSim(stream);
+    EXPECT_TRUE(run.succeeded);
+    EXPECT_TRUE(run.text == separate) << "a battle of the stream took something from one before it";
+
+    // A folder that cannot be read prints its reason and fails the stream, but the battles after it are still fought.
+    const BattleSimRun broken = battleSim(written.folders[3] + " absent " + written.folders[3]);
+    EXPECT_FALSE(broken.succeeded);
+    EXPECT_TRUE(broken.text == written.alone[3] + "battle-sim: cannot read absent/input.bin\n" + written.alone[3]);
+}
+
+TEST(Stream, AVerificationBetweenTwoLiveBattlesChangesNeitherOfThem) {
+    const WrittenBattles written;
+    const auto verifiedText = [](const builder::Battle& battle) {
+        std::string text;
+        BattleRunner::printVerified([&](std::string_view piece) { text += piece; },
+                                    BattleRunner(battle.files()).verify());
+        return text;
+    };
+    for (size_t i = 0; i < written.battles.size(); ++i) {
+        EXPECT_TRUE(BattleRunner(written.battles[i].files()).transcript() == written.alone[i]) << "battle " << i;
+        const size_t checked = (i + 2) % written.battles.size();
+        EXPECT_EQ(verifiedText(written.battles[checked]), written.verifiedAlone[checked]) << "battle " << checked;
+    }
 }
 
 TEST(BattleFolder, ReadsBackWhatWasWrittenAndNamesWhatIsMissing) {
