@@ -8,23 +8,17 @@ function(warcore_library name)
         set(ARG_ROOT ${PROJECT_SOURCE_DIR}/Classes)
     endif()
 
-    if(WARCORE_TRAINING_COUNTS)
-        # The instrumented build of the simulation includes the headers by the same paths as the build it trains,
-        # which made the views: the compiler matches counts to functions by where they are written.
-        set(view ${WARCORE_TRAINED_HEADER_VIEWS}/${name})
-    else()
-        set(view ${PROJECT_BINARY_DIR}/include/${name})
-        file(REMOVE_RECURSE ${view})
-        foreach(file IN LISTS ARG_FILES)
-            if(file MATCHES "\\.h$")
-                cmake_path(ABSOLUTE_PATH file NORMALIZE)
-                cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${ARG_ROOT} OUTPUT_VARIABLE included_as)
-                cmake_path(GET included_as PARENT_PATH folder)
-                file(MAKE_DIRECTORY ${view}/${folder})
-                file(CREATE_LINK ${file} ${view}/${included_as} SYMBOLIC)
-            endif()
-        endforeach()
-    endif()
+    set(view ${PROJECT_BINARY_DIR}/include/${name})
+    file(REMOVE_RECURSE ${view})
+    foreach(file IN LISTS ARG_FILES)
+        if(file MATCHES "\\.h$")
+            cmake_path(ABSOLUTE_PATH file NORMALIZE)
+            cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${ARG_ROOT} OUTPUT_VARIABLE included_as)
+            cmake_path(GET included_as PARENT_PATH folder)
+            file(MAKE_DIRECTORY ${view}/${folder})
+            file(CREATE_LINK ${file} ${view}/${included_as} SYMBOLIC)
+        endif()
+    endforeach()
 
     add_library(${name} STATIC ${ARG_FILES})
     target_include_directories(${name} PUBLIC ${view})
@@ -72,8 +66,7 @@ function(warcore_add_subfolders)
 endfunction()
 
 # warcore_optimise_for_speed(target...): a server spends its checks in the battle simulation, whose rules are many
-# small functions in many files. Optimising them together at link time, and at the highest level, makes it faster;
-# so does laying them out by how often each branch runs in real battles (see cmake/SimulationTraining.cmake). The
+# small functions in many files. Optimising them together at link time, and at the highest level, makes it faster. The
 # sanitizer builds skip it.
 function(warcore_optimise_for_speed)
     if(WARCORE_SANITIZE)
@@ -86,6 +79,5 @@ function(warcore_optimise_for_speed)
     endif()
     foreach(target IN LISTS ARGN)
         target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O3>)
-        warcore_use_simulation_training(${target})
     endforeach()
 endfunction()
