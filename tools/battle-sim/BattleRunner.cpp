@@ -89,10 +89,8 @@ void BattleRunner::fight(const Print& print) {
     CFightLog& log = CFightLog::getMe();
     for (int32_t frame = 1;; ++frame) {
         manager_.FightDataPrepare(input_, frame == 1);
-        for (std::string_view piece = log.GetFightData(); !piece.empty(); piece = log.GetFightData()) print(piece);
-        print("effects:");
-        print(log.GetSkillEffectData());
-        print("\n");
+        printRecord(print, log);
+        print("effects:" + log.GetSkillEffectData() + '\n');
         if (manager_.CheckFightIsOver()) break;
 
         for (auto [entry, end] = orders_.equal_range(frame); entry != end; ++entry) {
@@ -100,6 +98,21 @@ void BattleRunner::fight(const Print& print) {
         }
     }
     printOutcome(print);
+}
+
+/// The scene takes a frame's record line by line, as its pieces. They lie one after another in the log, so they are
+/// printed together: a stream of battles prints millions of lines, and a call for each would cost more than the text.
+void BattleRunner::printRecord(const Print& print, CFightLog& log) {
+    std::string_view together;
+    for (std::string_view piece = log.GetFightData(); !piece.empty(); piece = log.GetFightData()) {
+        if (together.data() + together.size() == piece.data()) {
+            together = {together.data(), together.size() + piece.size()};
+            continue;
+        }
+        if (!together.empty()) print(together);
+        together = piece;
+    }
+    if (!together.empty()) print(together);
 }
 
 std::string BattleRunner::transcript() {

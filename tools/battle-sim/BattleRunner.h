@@ -10,6 +10,8 @@
 #include "battle-sim/BattleFiles.h"
 #include "fight/driver/CSupFightManager.h"
 
+class CFightLog;
+
 /// What the game server reads from a client's operation text: the check values and the orders. The check frame is
 /// left 0, so that a verification fights to its own end.
 struct ClientReport {
@@ -70,6 +72,7 @@ private:
 
     bool addOrder(const std::string& line);
     std::string give(const Order& order, int32_t nextFrame);
+    static void printRecord(const Print& print, CFightLog& log);
     void printOutcome(const Print& print) const;
     static void printResults(const Print& print, const stClientGetHarmData& results);
 
