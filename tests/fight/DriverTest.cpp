@@ -524,6 +524,37 @@ TEST(Stream, AVerificationBetweenTwoLiveBattlesChangesNeitherOfThem) {
     }
 }
 
+TEST(BattleFolder, ReadsAnOrderAsATextStreamReadsItsParts) {
+    struct Case {
+        std::string_view line;
+        bool isOrder;
+    };
+    static constexpr Case kCases[] = {
+        {"5 charge", true},
+        {"5charge", true},
+        {"+5 charge", true},
+        {"-5 charge", true},
+        {" 5\tcan\v1 and more", true},
+        {"5 can 0x1", true},
+        {"007 skill 01 -2147483648", true},
+        {"- 5 charge", false},
+        {"+-5 charge", false},
+        {"2147483648 charge", false},
+        {"5 skill 1 2147483648", false},
+        {"5 skill 1", false},
+        {"5 can 1.5", true},
+        {"5 can x", false},
+        {"5 CHARGE", false},
+        {"charge", false},
+        {"5", false},
+    };
+    BattleFiles files = builder::duel().files();
+    for (const auto& [line, isOrder] : kCases) {
+        files.orders = std::string(line) + "\r\n";
+        EXPECT_EQ(BattleRunner(files).problem().empty(), isOrder) << line;
+    }
+}
+
 TEST(BattleFolder, ReadsBackWhatWasWrittenAndNamesWhatIsMissing) {
     const ScratchFolder folder;
     const BattleFiles written = builder::randomBattle(1, 2).files();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
+#include <limits>
 
 #include "fight/base/TextLine.h"
 #include "fight/record/CFightLog.h"
@@ -22,6 +22,54 @@ bool takeNumber(std::string_view& text, int32_t& number) {
     text.remove_prefix(static_cast<size_t>(rest + 1 - text.data()));
     return true;
 }
+
+/// The parts of an order line as the orders files were written to be read: each after any blanks, a number being an
+/// optional sign and digits that fit 32 bits, a word running to the next blank. Whatever follows the last part that an
+/// order takes is not read. A stream of battles reads thousands of lines, and a text stream for each was about a
+/// quarter of the work of a stream of small battles.
+class OrderWords {
+public:
+    explicit OrderWords(std::string_view line) : rest_(line) {}
+
+    bool number(int32_t& value) {
+        skipBlanks();
+        size_t at = 0;
+        const bool negative = at < rest_.size() && rest_[at] == '-';
+        if (at < rest_.size() && (rest_[at] == '-' || rest_[at] == '+')) ++at;
+        if (at == rest_.size() || !isDigit(rest_[at])) return false;
+        int64_t magnitude = 0;
+        for (; at < rest_.size() && isDigit(rest_[at]); ++at) {
+            magnitude = magnitude * 10 + (rest_[at] - '0');
+            if (magnitude > kMostMagnitude) return false;
+        }
+        const int64_t signedValue = negative ? -magnitude : magnitude;
+        if (signedValue > std::numeric_limits<int32_t>::max()) return false;
+        value = static_cast<int32_t>(signedValue);
+        rest_.remove_prefix(at);
+        return true;
+    }
+
+    bool word(std::string_view& value) {
+        skipBlanks();
+        size_t end = 0;
+        while (end < rest_.size() && !isBlank(rest_[end])) ++end;
+        value = rest_.substr(0, end);
+        rest_.remove_prefix(end);
+        return !value.empty();
+    }
+
+private:
+    /// Beyond this no number fits, whatever its sign.
+    static constexpr int64_t kMostMagnitude = int64_t{1} << 31;
+
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    static bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    void skipBlanks() {
+        while (!rest_.empty() && isBlank(rest_.front())) rest_.remove_prefix(1);
+    }
+
+    std::string_view rest_;
+};
 
 }  // namespace
 
@@ -51,8 +99,10 @@ BattleRunner::BattleRunner(const BattleFiles& files) : input_(files.input), maps
     manager_.ReadFightDataInit(input_, input);
     playerID_ = input.dwPlayerID;
 
-    std::istringstream lines(files.orders);
-    for (std::string line; std::getline(lines, line);) {
+    for (std::string_view rest = files.orders; !rest.empty();) {
+        const size_t end = std::min(rest.find('\n'), rest.size());
+        std::string line(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         if (line.ends_with('\r')) line.pop_back();
         if (!line.empty() && !addOrder(line) && problem_.empty()) problem_ = "not an order: " + line;
     }
@@ -70,17 +120,16 @@ bool BattleRunner::addOrder(const std::string& line) {
                                       {"can", Verb::Can, 1},
                                       {"preview", Verb::Preview, 1}};
 
-    std::istringstream words(line);
+    OrderWords words(line);
     int32_t frame = 0;
-    std::string word;
-    words >> frame >> word;
+    std::string_view word;
+    if (!words.number(frame) || !words.word(word)) return false;
     const Form* form = std::ranges::find(kForms, word, &Form::word);
     if (form == std::end(kForms)) return false;
 
     Order order{line, form->verb};
-    if (form->arguments > 0) words >> order.first;
-    if (form->arguments > 1) words >> order.second;
-    if (!words) return false;
+    if (form->arguments > 0 && !words.number(order.first)) return false;
+    if (form->arguments > 1 && !words.number(order.second)) return false;
     orders_.emplace(frame, order);
     return true;
 }
