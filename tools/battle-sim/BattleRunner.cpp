@@ -139,7 +139,8 @@ void BattleRunner::fight(const Print& print) {
     for (int32_t frame = 1;; ++frame) {
         manager_.FightDataPrepare(input_, frame == 1);
         printRecord(print, log);
-        print("effects:" + log.GetSkillEffectData() + '\n');
+        effectsLine_.assign("effects:").append(log.GetSkillEffectData()).push_back('\n');
+        print(effectsLine_);
         if (manager_.CheckFightIsOver()) break;
 
         for (auto [entry, end] = orders_.equal_range(frame); entry != end; ++entry) {

@@ -82,4 +82,5 @@ private:
     int32_t playerID_ = 0;
     std::multimap<int32_t, Order> orders_;  ///< By frame, then in file order.
     std::string problem_;
+    std::string effectsLine_;  ///< A frame's "effects:" line, which keeps its room from frame to frame.
 };
