@@ -151,7 +151,8 @@ void BattleRunner::fight(const Print& print) {
 }
 
 /// The scene takes a frame's record line by line, as its pieces. They lie one after another in the log, so they are
-/// printed together: a stream of battles prints millions of lines, and a call for each would cost more than the text.
+/// printed together: a stream of battles prints millions of lines, and a call for each was much of the cost of printing
+/// them.
 void BattleRunner::printRecord(const Print& print, CFightLog& log) {
     std::string_view together;
     for (std::string_view piece = log.GetFightData(); !piece.empty(); piece = log.GetFightData()) {
