@@ -16,7 +16,7 @@ extern "C" {
 int warcore_load(void* virtual_machine);
 /* Two folders that exist: the game's files, and the place for its settings and updates. */
 void warcore_set_folders(const char* resource_root, const char* writable_path);
-/* Errors always go to stderr; when this is not 0, so does every other line of the log. */
+/* Every line of the log goes to stderr, as long as this has not been given 0; the errors always do. */
 void warcore_set_verbose(int verbose);
 
 /* Launches the game on a surface of this size in pixels, and runs its first script. Later calls do nothing. */

@@ -9,7 +9,7 @@ namespace engine {
 enum class LogLevel { Info, Error };
 
 /// The process's log: whole UTF-8 lines, every one of them to the sink when one is set, else to stderr, which shows the
-/// lines below the error level only while verbose. Any thread may write to it.
+/// lines below the error level while verbose, as it is until a shell says otherwise. Any thread may write to it.
 class Log {
 public:
     using Sink = std::function<void(LogLevel level, std::string_view line)>;
@@ -25,7 +25,7 @@ public:
     [[gnu::format(printf, 2, 3)]] static void write(LogLevel level, const char* format, ...);
 
 private:
-    static inline std::atomic<bool> verbose_{false};
+    static inline std::atomic<bool> verbose_{true};
     static inline std::atomic<bool> hasSink_{false};
 };
 

@@ -45,12 +45,13 @@ TEST(Object, DiesOnceEvenIfItsDestructorReferencesIt) {
 
 TEST(Log, ASinkHearsEveryLineAndStderrTheErrorsUnlessVerboseAllInUtf8) {
     testing::internal::CaptureStderr();
+    LOG_INFO("verbose until told otherwise");
+    Log::setVerbose(false);
     LOG_INFO("quiet");
     LOG_ERROR("loud");
     Log::setVerbose(true);
     LOG_INFO("verbose");
-    Log::setVerbose(false);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: loud\nverbose\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "verbose until told otherwise\nerror: loud\nverbose\n");
 
     const support::LogCapture log;
     const std::string longText(5000, 'x');

@@ -13,6 +13,8 @@ namespace {
 using support::Game;
 using support::Sandbox;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 TEST(Launch, RunsTheFirstScriptOnceWithItsModulesAndTheResourceRootAlone) {
     EXPECT_EQ(warcore_load(nullptr), 0x10004);
@@ -91,6 +93,24 @@ TEST(Log, EveryLineReachesTheLogWithoutVerbose) {
     warcore_enter_foreground();
     EXPECT_EQ(log.count("setServerId: 7"), 1);
     EXPECT_EQ(log.count("setServerId: 8"), 2);
+    warcore_set_verbose(1);
+}
+
+TEST(Log, StderrHasEveryLineUntilTheShellQuietsIt) {
+    testing::internal::CaptureStderr();
+    {
+        Game game({}, [](const Sandbox& sandbox) {
+            sandbox.write("luaEnter/main.lua", "LuaCppGlobal:getInstance():setServerId(7)");
+        });
+        warcore_set_verbose(0);
+        game.run("LuaCppGlobal:getInstance():setServerId(8)");
+        warcore_set_verbose(1);
+        game.run("LuaCppGlobal:getInstance():setServerId(9)");
+    }
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(written, HasSubstr("setServerId: 7\n"));
+    EXPECT_THAT(written, Not(HasSubstr("setServerId: 8")));
+    EXPECT_THAT(written, HasSubstr("setServerId: 9\n"));
 }
 
 TEST(LoginValues, OnlyTheSoundSwitchSurvivesARestart) {
