@@ -803,12 +803,14 @@ TEST_F(HotUpdate, AStorageFolderThatLeadsToAnotherDiskInstalls) {
     const support::SmallDisk disk(4 << 20);
     ASSERT_FALSE(disk.folder().empty()) << disk.whyNot();
     fs::create_directory(disk.folder() + "store");
-    fs::create_directory_symlink(disk.folder() + "store", game.data() + "DownloadSrc");
+    // The link's text ends in a separator, as one made by hand often does.
+    fs::create_directory_symlink(disk.folder() + "store/", game.data() + "DownloadSrc");
     publish("1");
     EXPECT_EQ(check(), "success");
     EXPECT_EQ(rules(), "rules 1");
     EXPECT_EQ(engine::readFileAt(disk.folder() + "store/game/rules.lua"), "return 'rules 1'");
     EXPECT_TRUE(fs::is_empty(disk.folder() + "store.download")) << "the work goes beside the folder itself";
+    EXPECT_FALSE(fs::exists(disk.folder() + "store/.download")) << "and never into it";
     EXPECT_FALSE(fs::exists(downloads));
     EXPECT_EQ(check(), "code 2");
     EXPECT_THAT(log.errors(), testing::IsEmpty());

@@ -36,6 +36,9 @@ std::string workFolderBeside(const std::string& storagePath) {
         if (notALink) break;
         folder = target.is_absolute() ? target : folder.parent_path() / target;
     }
+    // A link may lead to "store/" or "store/.", and the work goes beside that folder, never into it.
+    folder = folder.lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
     return folder.string() + ".download/";
 }
 
