@@ -682,6 +682,7 @@ TEST_F(HotUpdate, ADownloadAndGameRequestsFailAfter30SecondsInWhichNothingArrive
     auto gate = publishSlowly("1");
     start(server.url());
     ASSERT_TRUE(game.stepUntil([&] { return requestsFor("/1.zip") == 1; }));
+    const auto asked = std::chrono::steady_clock::now();
     server.hold();
     game.run("url = '" + server.url() + "'" + R"(
         heard = {}
@@ -694,9 +695,14 @@ TEST_F(HotUpdate, ADownloadAndGameRequestsFailAfter30SecondsInWhichNothingArrive
         CJsonParse:sendGameData(57, '{}', url .. 'a', note('a ok'), note('a failed'))
         CJsonParse:sendJsonData('{}', url .. 'x', note('x ok'), note('x failed')))");
     const auto sent = std::chrono::steady_clock::now();
-    ASSERT_TRUE(game.stepUntil("#outcomes > 0 and #heard == 2", 60s));
+    ASSERT_TRUE(game.stepUntil("#outcomes > 0", 60s));
+    const std::chrono::duration<double> downloading = std::chrono::steady_clock::now() - asked;
+    ASSERT_TRUE(game.stepUntil("#heard == 2", 60s));
     const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - sent;
+    RecordProperty("downloadingSeconds", std::to_string(downloading.count()));
     RecordProperty("waitedSeconds", std::to_string(waited.count()));
+    EXPECT_GE(downloading, 29s);
+    EXPECT_LT(downloading, 40s);
     EXPECT_GE(waited, 29s);
     EXPECT_LT(waited, 40s);
     EXPECT_EQ(outcome(), "code 1");
@@ -712,6 +718,29 @@ TEST_F(HotUpdate, ADownloadAndGameRequestsFailAfter30SecondsInWhichNothingArrive
     EXPECT_EQ(game.text("heardInOrder()"), "a ok table, x ok {}, y ok later");
     gate.set_value();
     EXPECT_EQ(check(), "success");
+}
+
+TEST_F(HotUpdate, ADownloadAndAGameRequestThatGoOnArrivingTakeAsLongAsTheyNeed) {
+    using namespace std::chrono_literals;
+    // Each reply comes in four pieces 10 s apart, 40 s in all, which no limit on the whole of a transfer would allow.
+    constexpr std::chrono::seconds kPause = 10s;
+    const auto inFourPieces = [&](const std::string& body) {
+        const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+        return support::RawServer::Reply(head + body, head.size(), (body.size() + 3) / 4, kPause);
+    };
+    const support::RawServer versions(
+        {{"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n1|1"}, inFourPieces(packageOf("1"))});
+    const support::RawServer replies({inFourPieces("late")});
+
+    const auto started = std::chrono::steady_clock::now();
+    start(versions.url());
+    game.run("heard = {}; CJsonParse:sendJsonData('{}', '" + replies.url() +
+             "', function(reply) heard[1] = 'ok ' .. reply.data end, function(reply) heard[1] = 'failed' end)");
+    ASSERT_TRUE(game.stepUntil("#outcomes > 0 and #heard == 1", 90s));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 4 * kPause);
+    EXPECT_EQ(outcome(), "success");
+    EXPECT_EQ(game.text("heard[1]"), "ok late");
+    EXPECT_EQ(rules(), "rules 1");
 }
 
 TEST_F(HotUpdate, APackageWhoseSizesAddUpBeyondCountingIsRefusedUnwritten) {
