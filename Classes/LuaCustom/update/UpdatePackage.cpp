@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include <sys/stat.h>
@@ -261,6 +262,11 @@ std::string replacedPathFor(const std::string& packagePath) {
 }
 
 UnpackResult unpackPackage(const std::string& packagePath, const std::string& folder, bool* changed) {
+    // Both channels unpack into the one storage folder, one at a time, so that each counts the free space that it finds
+    // as its own. It also keeps libzip's dates of the two packages apart: their local time goes through the C library's
+    // time zone, which that library locks in a way that the thread sanitizer cannot see.
+    static std::mutex oneAtATime;
+    const std::lock_guard unpacking(oneAtATime);
     // A zero-length file would pass for an archive without entries, and no server sends one on purpose.
     std::error_code unreadable;
     const bool empty = fs::file_size(packagePath, unreadable) == 0;

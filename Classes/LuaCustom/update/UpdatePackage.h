@@ -15,7 +15,7 @@ enum class UnpackResult {
 
 /// Unpacks a ZIP archive, with or without 64-bit records, into `folder`, which ends in "/". When it cannot, it logs
 /// why, except for an archive that will not open, since whether that is a fault is for the caller to say. Any thread
-/// may call it.
+/// may call it; one unpacking runs at a time, and another waits for it to end.
 ///
 /// A file takes its place only when it is whole and its checksum is right, and no entry reaches outside the folder:
 /// a link on the way to an entry fails it as a folder that the package does not list would.
