@@ -828,6 +828,16 @@ TEST_F(HotUpdate, NoStartLoadsAStorageFolderThatAnUnpackingLeftHalfDone) {
     EXPECT_EQ(launchWith(server.url(), "checkUpdateRes"), "code 2\t2.0\t2.0\n");
 }
 
+TEST_F(HotUpdate, AnUnpackingThatFailsPartWayTakesTheStorageOutOfTheRunThatUsedIt) {
+    publish("1");
+    ASSERT_EQ(check(), "success");
+    ASSERT_EQ(rules(), "rules 1");
+    publish("2", zip({{"game/"}, {"game/rules.lua", "return 'rules 2'"}, {"../escaped", "x"}}));
+    EXPECT_EQ(check(), "code 3");
+    EXPECT_EQ(engine::readFileAt(storage + "game/rules.lua"), "return 'rules 2'");
+    EXPECT_EQ(rules(), "shipped rules") << "the rules of 2 lie beside the other files of 1";
+}
+
 TEST_F(HotUpdate, AStorageFolderThatLeadsToAnotherDiskInstalls) {
     const support::SmallDisk disk(4 << 20);
     ASSERT_FALSE(disk.folder().empty()) << disk.whyNot();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "LuaCustom/update/UpdatePackage.h"
 #include "engine/base/Log.h"
@@ -196,8 +197,14 @@ UpdateMessenger::Message UpdateDownloader::outcomeOf(UnpackResult result, const 
     return storageChanged ? failure(UpdateError::Uncompress) : failureLeavingTheInstallWhole(UpdateError::Uncompress);
 }
 
+// The folder now holds pieces of two versions, so a check earlier in the run that put it first no longer holds.
 UpdateMessenger::Message UpdateDownloader::failure(UpdateError code) {
-    return [this, code] { reportError(code); };
+    return [this, code] {
+        std::vector<std::string> folders = FileUtils::getInstance()->getSearchPaths();
+        std::erase(folders, storagePath_);
+        FileUtils::getInstance()->setSearchPaths(folders);
+        reportError(code);
+    };
 }
 
 // Nothing of the new version has reached the storage folder, so what earlier runs installed there stays in use, as
