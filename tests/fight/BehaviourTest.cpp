@@ -189,8 +189,8 @@ TEST(Formation, AMeleeTroopClosesInAndARangedOneBacksOff) {
     EXPECT_EQ(unit.cell(), (Points{19, 21}));
     EXPECT_FALSE(unit.PlayerFormationOperaterByCell(unit.stPos, enemy, 152, true, true));
 
-    unit.stPos = {1000, 984};
-    live.unit(kFoe).stPos = {1090, 984};
+    unit.placeAt({1000, 984});
+    live.unit(kFoe).placeAt({1090, 984});
     EXPECT_TRUE(unit.PlayerFormationOperaterByCell(unit.stPos, enemy, 136, false, false));
     EXPECT_EQ(unit.cell(), (Points{21, 21}));
 
@@ -206,8 +206,8 @@ TEST(Looking, SeesToTheEdgeOfItsViewAndTakesTheLastGateInIt) {
         battle.map.set({22, 21}, Terrain::EnemyGate);
         LiveBattle live(battle);
         CGeneralObj& looker = live.step().unit(kHero);
-        live.unit(kFoe).stPos = {looker.stPos.x + distance, looker.stPos.y};
-        for (const int32_t gate : {22, 23}) live.unit(gate).stPos = {looker.stPos.x, looker.stPos.y + distance};
+        live.unit(kFoe).placeAt({looker.stPos.x + distance, looker.stPos.y});
+        for (const int32_t gate : {22, 23}) live.unit(gate).placeAt({looker.stPos.x, looker.stPos.y + distance});
         looker.SearchGeneralViewRange();
         EXPECT_EQ(looker.CheckViewRangeMonster(Allegiance::Enemy), distance == 400) << distance;
         EXPECT_EQ(looker.nViewGateID, distance == 400 ? 23 : 0) << distance;
@@ -279,7 +279,7 @@ TEST(Walking, AlongThePathAsFarAsTheFrameGoesAndBackOntoItFirst) {
         LiveBattle live(battle);
         live.step().unit(kFoe).GetSpecialLine(builder::indexOf({35, 35}));
         CGeneralObj& walker = live.unit(kHero);
-        walker.stPos = test.start;
+        walker.placeAt(test.start);
         walker.vecPath = {{20, 20}, {20, 21}, {20, 22}};
         walker.MoveCallBackFun(test.distance);
         EXPECT_EQ(walker.stPos, test.end) << "case " << &test - cases;
@@ -298,8 +298,8 @@ TEST(Following, AGateInViewShortensTheReachInWhichTheFollowedEnemyStopsTheStep) 
         builder::Battle battle = standoff();
         battle.map.set({30, 5}, Terrain::EnemyGate);
         LiveBattle live(battle);
-        live.step().unit(kFoe).stPos = {1104, 1032};
-        live.unit(22).stPos = {984 + test.gateDistance, 1032};
+        live.step().unit(kFoe).placeAt({1104, 1032});
+        live.unit(22).placeAt({984 + test.gateDistance, 1032});
         CGeneralObj& walker = live.unit(kHero);
         walker.nFollowUpID = kFoe;
         walker.nViewGateID = test.gateInView ? 22 : 0;

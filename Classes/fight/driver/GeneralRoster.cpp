@@ -16,7 +16,12 @@ bool GeneralRoster::insert(CGeneralObj& unit) {
     if (slot >= byID_.size()) byID_.resize(slot + 1);
     byID_[slot] = {&unit, districtOf(unit.stPos)};
     districts_[byID_[slot].district].push_back(&unit);
-    ordered_.insert(placeOf(unit, ordered_), &unit);
+    const auto place = placeOf(unit, ordered_);
+    const auto offset = place - ordered_.begin();
+    xs_.insert(xs_.begin() + offset, unit.stPos.x);
+    ys_.insert(ys_.begin() + offset, unit.stPos.y);
+    ordered_.insert(place, &unit);
+    renumberFrom(static_cast<size_t>(offset));
     if (!unit.bFixed || unit.CheckIsRealMonster()) troops_.insert(placeOf(unit, troops_), &unit);
     return true;
 }
@@ -26,16 +31,29 @@ bool GeneralRoster::erase(const CGeneralObj& unit) {
     Entry& entry = byID_[static_cast<size_t>(unit.nGeneralID)];
     std::erase(districts_[entry.district], &unit);
     entry = {};
-    ordered_.erase(placeOf(unit, ordered_));
+    const auto offset = placeOf(unit, ordered_) - ordered_.begin();
+    xs_.erase(xs_.begin() + offset);
+    ys_.erase(ys_.begin() + offset);
+    ordered_.erase(ordered_.begin() + offset);
+    renumberFrom(static_cast<size_t>(offset));
     std::erase(troops_, &unit);
     return true;
 }
 
 void GeneralRoster::noteMove(CGeneralObj& unit) {
     if (find(unit.nGeneralID) != &unit) return;
-    size_t& district = byID_[static_cast<size_t>(unit.nGeneralID)].district;
+    Entry& entry = byID_[static_cast<size_t>(unit.nGeneralID)];
+    xs_[entry.place] = unit.stPos.x;
+    ys_[entry.place] = unit.stPos.y;
+    size_t& district = entry.district;
     if (district == districtOf(unit.stPos)) return;
     std::erase(districts_[district], &unit);
     district = districtOf(unit.stPos);
     districts_[district].push_back(&unit);
+}
+
+void GeneralRoster::renumberFrom(size_t first) {
+    for (size_t place = first; place < ordered_.size(); ++place) {
+        byID_[static_cast<size_t>(ordered_[place]->nGeneralID)].place = place;
+    }
 }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "fight/map/CSupFightMap.h"
@@ -105,7 +106,7 @@ public:
     /// False when the unit is not listed.
     bool erase(const CGeneralObj& unit);
 
-    /// Takes note that a unit has entered another cell, if it is listed.
+    /// Takes note of a unit's new position, if it is listed.
     void noteMove(CGeneralObj& unit);
 
 private:
@@ -122,17 +123,18 @@ private:
     static constexpr int32_t kRangePerPixelOfError = 1024;
 
     static constexpr size_t kMaskBits = 64;
+    static constexpr size_t kLanes = 4;
 
     struct Entry {
         CGeneralObj* unit = nullptr;
         size_t district = 0;
+        size_t place = 0;  ///< In `ordered_`.
     };
 
+    /// Numbers the places of the units from `first` on in `ordered_`, after one came or went there.
+    void renumberFrom(size_t first);
+
     /// Read through a template, since a unit is not complete here.
-    template <class Unit>
-    static Points positionOf(const Unit& unit) {
-        return unit.stPos;
-    }
     template <class Unit>
     static bool isWithin(Points position, const Unit& unit, int32_t range) {
         return CSupFightMap::isWithinPixels(position, unit.stPos, range);
@@ -142,25 +144,44 @@ private:
         return ordered_.size() <= kFewUnits && CSupFightMap::comparesSquares(range);
     }
 
-    /// For a side that `walksWhole`. The distances of the side are measured first, in one pass without branches: most
-    /// units are out of range, and testing them one by one is the most of the work of a battle of many units that look
-    /// about them every frame. Since every answer is taken before the first test, the test must not move a unit or
-    /// change the roster.
+    /// For a side that `walksWhole`. The distances of the side are measured first, without branches and four units at
+    /// a time from the positions kept side by side: most units are out of range, and testing them one by one is the
+    /// most of the work of a battle of many units that look about them every frame. Since every answer is taken before
+    /// the first test, the test must not move a unit or change the roster.
     template <class Test>
     CGeneralObj* firstWithin(Points position, int32_t range, Test test) const {
         static_assert(kFewUnits <= kMaskBits, "a side that is walked whole is measured in one mask");
         const float bound = CSupFightMap::squaredBound(range);
-        // From the last unit down, so that each answer goes in at the bottom and the first unit ends as bit 0.
-        uint64_t within = 0;
-        for (size_t i = ordered_.size(); i-- > 0;) {
-            const bool near = CSupFightMap::squaredPixels(position, positionOf(*ordered_[i])) < bound;
-            within = within << 1 | uint64_t{near};
+        uint64_t within = 0;  // Bit i for the unit `ordered_[i]`.
+        const size_t count = ordered_.size();
+        size_t i = 0;
+        for (; i + kLanes <= count; i += kLanes) within |= uint64_t{nearLanes(position, i, bound)} << i;
+        for (; i < count; ++i) {
+            const bool near = CSupFightMap::squaredPixels(position, {xs_[i], ys_[i]}) < bound;
+            within |= uint64_t{near} << i;
         }
         for (; within != 0; within &= within - 1) {
             CGeneralObj* unit = ordered_[static_cast<size_t>(std::countr_zero(within))];
             if (test(*unit)) return unit;
         }
         return nullptr;
+    }
+
+    /// `squaredPixels(position, unit) < bound` for the four units from `first`, as bits 0 to 3. Each lane does what
+    /// `squaredPixels` does: the differences wrap as 32-bit integers, are rounded to single precision as a conversion
+    /// rounds them, and are squared and summed in single precision without a fused step, so the answers are the same.
+    unsigned nearLanes(Points position, size_t first, float bound) const {
+        using Wrapping = uint32_t __attribute__((vector_size(16)));
+        using Ints = int32_t __attribute__((vector_size(16)));
+        using Floats = float __attribute__((vector_size(16)));
+        Wrapping x;
+        Wrapping y;
+        std::memcpy(&x, &xs_[first], sizeof x);
+        std::memcpy(&y, &ys_[first], sizeof y);
+        const auto dx = __builtin_convertvector(std::bit_cast<Ints>(static_cast<uint32_t>(position.x) - x), Floats);
+        const auto dy = __builtin_convertvector(std::bit_cast<Ints>(static_cast<uint32_t>(position.y) - y), Floats);
+        const auto near = dx * dx + dy * dy < bound;  // -1 in a lane that holds, else 0.
+        return static_cast<unsigned>((near[0] & 1) | (near[1] & 2) | (near[2] & 4) | (near[3] & 8));
     }
 
     static size_t districtOf(int64_t pixel) {
@@ -171,6 +192,9 @@ private:
     }
 
     std::vector<CGeneralObj*> ordered_;
+    /// The pixel rows and columns of the units of `ordered_`, in its order, kept as they move.
+    std::vector<int32_t> xs_;
+    std::vector<int32_t> ys_;
     std::vector<CGeneralObj*> troops_;
     std::vector<Entry> byID_;
     std::array<std::vector<CGeneralObj*>, kDistrictsPerRow * kDistrictsPerRow> districts_;

@@ -174,6 +174,9 @@ public:
     static std::optional<Points> GetBothPoinsByDistance(Points from, Points to, int32_t distance);
     void SetGeneralCurrentCell(std::optional<Points> oldCell, std::optional<Points> newCell, bool oldOccupied,
                                bool newOccupied);
+    /// Puts the unit at a pixel position. Every move goes through here, since the side's roster keeps the positions of
+    /// its units side by side for the measures of the view search.
+    void placeAt(Points point);
     /// Replaces the path when a way to the cell is found.
     bool planPathTo(Points goal);
     int32_t GetRealSpeed() const;
@@ -303,7 +306,7 @@ public:
     int32_t nHurmTotal = 0;
 
     // Where it is and where it goes. Indexes are map indexes.
-    Points stPos;
+    Points stPos;  ///< Set through `placeAt` alone.
     int32_t nLineID = 0;
     std::span<const int32_t> vecLine;  ///< The waypoints of the road that are still ahead.
     std::vector<Points> vecPath;

@@ -41,10 +41,14 @@ void CGeneralObj::SetGeneralCurrentCell(std::optional<Points> oldCell, std::opti
                                         bool newOccupied) {
     if (oldCell) map_.SetMapCellObjet(*oldCell, oldOccupied);
     if (newCell) {
-        stPos = CSupFightMap::PointChangePointPixel(*newCell);
-        battle_.noteMove(*this);
+        placeAt(CSupFightMap::PointChangePointPixel(*newCell));
         map_.SetMapCellObjet(*newCell, newOccupied);
     }
+}
+
+void CGeneralObj::placeAt(Points point) {
+    stPos = point;
+    battle_.noteMove(*this);
 }
 
 void CGeneralObj::moveToCell(Points destination) {
@@ -126,7 +130,7 @@ int32_t CGeneralObj::walkLeg(Points here, Points next, int32_t distance) {
 
     const bool offTheLeg = toHere + toNext - 1 >= cellStep;
     if (offTheLeg) {
-        stPos = hereCentre;
+        placeAt(hereCentre);
         if (distance < toHere) return 0;
         distance -= toHere;
         toNext = cellStep;
@@ -136,7 +140,7 @@ int32_t CGeneralObj::walkLeg(Points here, Points next, int32_t distance) {
     PointPixelLengthSkewing(distance, cellStep, toNext);
     if (const std::optional<Points> point = GetBothPoinsByDistance(stPos, nextCentre, distance)) {
         if (CSupFightMap::PointPixelChangePoint(*point) == cell()) {
-            stPos = *point;
+            placeAt(*point);
         } else {
             CheckCanAttackInMoveing(*point, stCurAttr.nAttackRange);
         }
@@ -166,7 +170,7 @@ bool CGeneralObj::CheckCanAttackInMoveing(Points point, int32_t reach) {
     const Points destination = CSupFightMap::PointPixelChangePoint(point);
     if (!GeneralWalkPriority(destination, followed)) return false;
     if (destination != cell()) moveToCell(destination);
-    stPos = point;
+    placeAt(point);
     return true;
 }
 
