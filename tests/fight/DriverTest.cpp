@@ -183,6 +183,13 @@ TEST(Record, TheChannelHandsOutEachPieceOnceAndKeepsADevelopersLog) {
     EXPECT_EQ(log.GetFightData(), "two");
     EXPECT_EQ(log.GetFightData(), "");
 
+    // The effects are handed out once, whichever way, and what the caller held stays in front of them.
+    log.FightSkillDataInput("1_2_0_0_0_3_0_0_0;");
+    std::string effects = "effects:";
+    log.AppendSkillEffectDataTo(effects);
+    EXPECT_EQ(effects, "effects:1_2_0_0_0_3_0_0_0;");
+    EXPECT_EQ(log.GetSkillEffectData(), "");
+
     log.FightSetLog("unheard");
     ASSERT_TRUE(log.SetLogOpen());
     for (int line = 0; line < 150; ++line) log.FightSetLog("line %d", line);

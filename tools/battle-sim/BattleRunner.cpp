@@ -139,12 +139,14 @@ void BattleRunner::fight(const Print& print) {
     for (int32_t frame = 1;; ++frame) {
         manager_.FightDataPrepare(input_, frame == 1);
         printRecord(print, log);
-        effectsLine_.assign("effects:").append(log.GetSkillEffectData()).push_back('\n');
+        effectsLine_.assign("effects:");
+        log.AppendSkillEffectDataTo(effectsLine_);
+        effectsLine_.push_back('\n');
         print(effectsLine_);
         if (manager_.CheckFightIsOver()) break;
 
         for (auto [entry, end] = orders_.equal_range(frame); entry != end; ++entry) {
-            print(entry->second.line + ':' + give(entry->second, frame + 1) + '\n');
+            printReply(print, entry->second, give(entry->second, frame + 1));
         }
     }
     printOutcome(print);
@@ -164,6 +166,13 @@ void BattleRunner::printRecord(const Print& print, CFightLog& log) {
         together = piece;
     }
     if (!together.empty()) print(together);
+}
+
+/// An order's line with what it answered: "LINE:REPLY". A battle gives hundreds of orders, and joining each line into
+/// a new text cost an allocation for every line longer than a short text holds in place.
+void BattleRunner::printReply(const Print& print, const Order& order, std::string_view reply) {
+    replyLine_.assign(order.line).append(1, ':').append(reply).push_back('\n');
+    print(replyLine_);
 }
 
 std::string BattleRunner::transcript() {

@@ -73,6 +73,7 @@ private:
     bool addOrder(const std::string& line);
     std::string give(const Order& order, int32_t nextFrame);
     static void printRecord(const Print& print, CFightLog& log);
+    void printReply(const Print& print, const Order& order, std::string_view reply);
     void printOutcome(const Print& print) const;
     static void printResults(const Print& print, const stClientGetHarmData& results);
 
@@ -83,4 +84,5 @@ private:
     std::multimap<int32_t, Order> orders_;  ///< By frame, then in file order.
     std::string problem_;
     std::string effectsLine_;  ///< A frame's "effects:" line, which keeps its room from frame to frame.
+    std::string replyLine_;    ///< An order's line and reply, which keeps its room in the same way.
 };

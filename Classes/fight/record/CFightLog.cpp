@@ -60,6 +60,11 @@ std::string CFightLog::GetSkillEffectData() {
     return text;
 }
 
+void CFightLog::AppendSkillEffectDataTo(std::string& text) {
+    text += szSkillEffectData;
+    szSkillEffectData.clear();
+}
+
 bool CFightLog::SetLogOpen() {
     bLogOpen = !bLogOpen;
     return bLogOpen;

@@ -36,6 +36,11 @@ public:
     /// Hands out the whole skill-effect text and empties it; the text keeps its room for the next frame.
     std::string GetSkillEffectData();
 
+    /// Appends the skill-effect text to `text` and empties it. Neither text gives up its room, so a caller that keeps
+    /// its own text from frame to frame allocates nothing, where the copy that the call above answers allocates
+    /// whenever a frame's effects are longer than a short text holds in place.
+    void AppendSkillEffectDataTo(std::string& text);
+
     /// Switches the developers' text log on or off and answers its new state.
     bool SetLogOpen();
 
