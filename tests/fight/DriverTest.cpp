@@ -562,6 +562,23 @@ TEST(BattleFolder, ReadsAnOrderAsATextStreamReadsItsParts) {
     }
 }
 
+TEST(BattleFolder, GivesEachOrderAfterItsFrameInFileOrderAndNoneBeforeTheFirst) {
+    BattleFiles files = builder::duel().files();
+    files.orders = "3 can 22\n0 can 21\n2 can 21\n3 can 21\n-4 can 21\n";
+    BattleRunner runner(files);
+    ASSERT_EQ(runner.problem(), "");
+    const std::string text = runner.transcript();
+    const size_t second = text.find("\n2 can 21:");
+    const size_t third = text.find("\n3 can 22:");
+    ASSERT_NE(second, std::string::npos);
+    ASSERT_NE(third, std::string::npos);
+    EXPECT_LT(second, third);
+    EXPECT_LT(third, text.find("\n3 can 21:"));
+    EXPECT_THAT(text, Not(HasSubstr("0 can 21:")));
+    EXPECT_THAT(text, Not(HasSubstr("-4 can 21:")));
+    EXPECT_TRUE(runner.transcript() == text) << "a second fight gives them all again";
+}
+
 TEST(BattleFolder, ReadsBackWhatWasWrittenAndNamesWhatIsMissing) {
     const ScratchFolder folder;
     const BattleFiles written = builder::randomBattle(1, 2).files();

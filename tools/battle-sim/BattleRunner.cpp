@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <utility>
 
 #include "fight/base/TextLine.h"
 #include "fight/record/CFightLog.h"
@@ -106,6 +107,8 @@ BattleRunner::BattleRunner(const BattleFiles& files) : input_(files.input), maps
         if (line.ends_with('\r')) line.pop_back();
         if (!line.empty() && !addOrder(line) && problem_.empty()) problem_ = "not an order: " + line;
     }
+    // Kept in the order in which the fight reaches them, so that each frame takes its own from where the last stopped.
+    std::ranges::stable_sort(orders_, {}, &Order::frame);
 }
 
 bool BattleRunner::addOrder(const std::string& line) {
@@ -127,15 +130,19 @@ bool BattleRunner::addOrder(const std::string& line) {
     const Form* form = std::ranges::find(kForms, word, &Form::word);
     if (form == std::end(kForms)) return false;
 
-    Order order{line, form->verb};
+    Order order{frame, line, form->verb};
     if (form->arguments > 0 && !words.number(order.first)) return false;
     if (form->arguments > 1 && !words.number(order.second)) return false;
-    orders_.emplace(frame, order);
+    orders_.push_back(std::move(order));
     return true;
 }
 
+/// Fights the battle from its first frame to its end, printing each frame's record and effects and each order given
+/// after it with its reply. The orders lie by frame, so a frame finds its own just past those of the frames before,
+/// where a search of them all for every frame walked a tree of hundreds.
 void BattleRunner::fight(const Print& print) {
     CFightLog& log = CFightLog::getMe();
+    auto nextOrder = orders_.begin();
     for (int32_t frame = 1;; ++frame) {
         manager_.FightDataPrepare(input_, frame == 1);
         printRecord(print, log);
@@ -145,8 +152,10 @@ void BattleRunner::fight(const Print& print) {
         print(effectsLine_);
         if (manager_.CheckFightIsOver()) break;
 
-        for (auto [entry, end] = orders_.equal_range(frame); entry != end; ++entry) {
-            printReply(print, entry->second, give(entry->second, frame + 1));
+        // Orders for a frame before the first are never given.
+        while (nextOrder != orders_.end() && nextOrder->frame < frame) ++nextOrder;
+        for (; nextOrder != orders_.end() && nextOrder->frame == frame; ++nextOrder) {
+            printReply(print, *nextOrder, give(*nextOrder, frame + 1));
         }
     }
     printOutcome(print);

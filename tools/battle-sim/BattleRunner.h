@@ -64,6 +64,7 @@ private:
     enum class Verb { Skill, Charge, Auto, Can, Preview };
 
     struct Order {
+        int32_t frame = 0;  ///< The frame after which it is given.
         std::string line;
         Verb verb{};
         int32_t first = 0;
@@ -81,7 +82,7 @@ private:
     BattleFiles::Bytes input_;
     std::map<int32_t, BattleFiles::Bytes> maps_;
     int32_t playerID_ = 0;
-    std::multimap<int32_t, Order> orders_;  ///< By frame, then in file order.
+    std::vector<Order> orders_;  ///< By frame, then in file order.
     std::string problem_;
     std::string effectsLine_;  ///< A frame's "effects:" line, which keeps its room from frame to frame.
     std::string replyLine_;    ///< An order's line and reply, which keeps its room in the same way.
