@@ -15,8 +15,9 @@ namespace {
 
 using namespace wire;
 using support::LoopbackServer;
-using testing::Contains;
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 const std::string kTimeReply = packet(0x0215, i64(1));
@@ -114,6 +115,18 @@ protected:
             lua_pop(host.state(), 1);
         }
         return held;
+    }
+
+    /// The lines of the transport, the channels and the receive dispatch since the last call, in order.
+    std::vector<std::string> exchangeLog() {
+        std::vector<std::string> lines;
+        for (const std::string& line : log.lines()) {
+            for (const char* prefix : {"@@HTTP@@", "JsonRequest", "NetData::", "bufferSize", "联合包"}) {
+                if (line.starts_with(prefix)) lines.push_back(line);
+            }
+        }
+        log.clear();
+        return lines;
     }
 
     void awaitPosts(size_t count) {
@@ -271,39 +284,54 @@ TEST_F(Channels, ACharacterThatEndsInABackslashSurvivesBothWays) {
 }
 
 TEST_F(Channels, TheLogFollowsEachExchange) {
-    for (const std::string& reply : {packet(0x0999), packet(0x1401, i32(0)), std::string(), kTimeReply, kTimeReply}) {
+    const std::string ok = "@@HTTP@@ Net Error :  HTTP Status Code: 200, tag = POST httpPostRequest";
+    const std::vector<std::string> timeReply = {
+        ok,
+        "@@HTTP@@ receive headCMD: 02 15 =>>>>>>>>>>>>>>>>>>>>> length:118",
+        "NetData::initData =====>>> GetData headCMD = 0215",
+        "bufferSize: 118",
+        "NetData::initStruct----> parse single packet = 0215, 2, 21, cmd_value:533",
+    };
+    const std::vector<std::pair<std::string, std::vector<std::string>>> exchanges = {
+        {"a failed 200",
+         {ok, "@@HTTP@@ receive headCMD: 09 99 =>>>>>>>>>>>>>>>>>>>>> length:110",
+          "NetData::initData =====>>> GetData headCMD = 0999", "bufferSize: 110",
+          "NetData::initStruct----> parse single packet = 0999, 9, 153, cmd_value:2457",
+          "NetData::initData -- 2457 -- initStruct failed"}},
+        {"a failed 200",
+         {ok, "@@HTTP@@ receive headCMD: 14 01 =>>>>>>>>>>>>>>>>>>>>> length:114",
+          "NetData::initData =====>>> GetData headCMD = 1401", "联合包长度等于0"}},
+        {"a failed 500",
+         {"@@HTTP@@ Net Error :  HTTP Status Code: 500, tag = POST httpPostRequest",
+          "@@HTTP@@ Net Error : Get Net Data Size <=0 or Get Data  == NULL"}},
+        {"a ok 0215", timeReply},
+    };
+    for (const std::string& reply : {packet(0x0999), packet(0x1401, i32(0)), std::string(), kTimeReply}) {
         answer(reply, reply.empty() ? 500 : 200);
     }
+    // The two channels' requests below are answered by their paths, since either may reach the server first.
+    server.serve("/b", kTimeReply);
     server.serve("/x", "{}");
     game.run("send('a')");
-    for (const char* outcome : {"a failed 200", "a failed 200", "a failed 500"}) {
+    for (const auto& [outcome, lines] : exchanges) {
         EXPECT_EQ(hear(), outcome);
+        EXPECT_THAT(exchangeLog(), ElementsAreArray(lines)) << outcome;
         game.run("CJsonParse:repeatNet()");
     }
-    EXPECT_EQ(hear(), "a ok 0215");
+
+    // The account is what makes the third byte of a request other than zero. Both requests go out at once; each reply
+    // logs its lines together, in whichever order the replies come.
     game.run("LuaCppGlobal:getInstance():setAccount('me') send('b') sendRaw('x', 'text')");
     const std::string both = hear(2);
-    EXPECT_THAT(both, HasSubstr("b ok 0215"));
-    EXPECT_THAT(both, HasSubstr("x ok {}"));
-
-    // The account is what makes the third byte of a request other than zero.
-    EXPECT_EQ(log.count("Send HeadCMD"), 2);
-    for (const char* line : {
-             "@@HTTP@@ Send HeadCMD:::::02 14, length 110",
-             "@@HTTP@@ Send HeadCMD:::::74 65, length 4",
-             "@@HTTP@@ Net Error :  HTTP Status Code: 200, tag = POST httpPostRequest",
-             "@@HTTP@@ receive headCMD: 02 15 =>>>>>>>>>>>>>>>>>>>>> length:118",
-             "NetData::initData =====>>> GetData headCMD = 0215",
-             "bufferSize: 118",
-             "NetData::initStruct----> parse single packet = 0215, 2, 21, cmd_value:533",
-             "NetData::initData -- 2457 -- initStruct failed",
-             "联合包长度等于0",
-             "@@HTTP@@ Net Error :  HTTP Status Code: 500, tag = POST httpPostRequest",
-             "@@HTTP@@ Net Error : Get Net Data Size <=0 or Get Data  == NULL",
-             "JsonRequest Status Code: 200, tag = POST httpPostRequest",
-         }) {
-        EXPECT_THAT(log.lines(), Contains(line));
-    }
+    EXPECT_THAT(both, AnyOf("b ok 0215, x ok {}", "x ok {}, b ok 0215"));
+    std::vector<std::string> binaryFirst = {"@@HTTP@@ Send HeadCMD:::::02 14, length 110",
+                                            "@@HTTP@@ Send HeadCMD:::::74 65, length 4"};
+    binaryFirst.insert(binaryFirst.end(), timeReply.begin(), timeReply.end());
+    std::vector<std::string> jsonFirst = binaryFirst;
+    const std::string jsonReply = "JsonRequest Status Code: 200, tag = POST httpPostRequest";
+    binaryFirst.push_back(jsonReply);
+    jsonFirst.insert(jsonFirst.begin() + 2, jsonReply);
+    EXPECT_THAT(exchangeLog(), AnyOf(ElementsAreArray(binaryFirst), ElementsAreArray(jsonFirst))) << both;
 }
 
 TEST_F(Channels, AFailedExchangeLogsItsStatusAndNothingMore) {
