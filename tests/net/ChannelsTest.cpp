@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string_view>
+#include <utility>
+
 #include <gmock/gmock.h>
 #include <lua.hpp>
 #include <zlib.h>
@@ -29,20 +35,46 @@ LoopbackServer::Reply echo(const LoopbackServer::Request& request) {
 constexpr int kGzip = 16 + MAX_WBITS;
 constexpr int kDeflate = MAX_WBITS;
 
-/// A reply body as a server sends it with this encoding ("gzip" or "deflate").
-LoopbackServer::Reply compressed(const std::string& body, const std::string& encoding) {
+/// A reply body as a server sends it with this encoding ("gzip" or "deflate"), of the pieces that `next` gives until
+/// it gives an empty one.
+LoopbackServer::Reply compressed(const std::function<std::string_view()>& next, const std::string& encoding) {
     z_stream stream{};
     deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, encoding == "gzip" ? kGzip : kDeflate, MAX_MEM_LEVEL,
                  Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&stream, body.size()), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
-    stream.avail_in = static_cast<uInt>(body.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
+    std::string out;
+    std::array<char, 1 << 16> piece{};
+    for (int flush = Z_NO_FLUSH; flush != Z_FINISH;) {
+        const std::string_view in = next();
+        flush = in.empty() ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        stream.avail_in = static_cast<uInt>(in.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(piece.data());
+            stream.avail_out = piece.size();
+            deflate(&stream, flush);
+            out.append(piece.data(), piece.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
     deflateEnd(&stream);
     return {.body = out, .headers = {{"Content-Encoding", encoding}}};
+}
+
+LoopbackServer::Reply compressed(const std::string& body, const std::string& encoding) {
+    bool given = false;
+    return compressed([&] { return std::exchange(given, true) ? std::string_view() : body; }, encoding);
+}
+
+/// `count` bytes `byte`, made piece by piece: the largest replies are tens of megabytes before they are compressed,
+/// and a test program runs beside many others.
+LoopbackServer::Reply compressed(size_t count, char byte, const std::string& encoding) {
+    const std::string piece(1 << 16, byte);
+    return compressed(
+        [&] {
+            const size_t size = std::min(count, piece.size());
+            count -= size;
+            return std::string_view(piece).substr(0, size);
+        },
+        encoding);
 }
 
 /// A script that names each request in its URL and notes every answer in `heard`, as "a ok 0215" or "a failed 500".
@@ -56,7 +88,10 @@ protected:
             local function listener(name, outcome)
                 return function(reply)
                     data = reply.data
-                    local words = {name, outcome, type(data) ~= "table" and data or nil}
+                    local text = type(data) ~= "table" and data or nil
+                    -- A long text is heard by its first bytes and its length, and not copied whole twice more.
+                    if type(text) == "string" and #text > 1000 then text = text:sub(1, 8) .. "... " .. #text end
+                    local words = {name, outcome, text}
                     for _, entry in ipairs(type(data) == "table" and data or {}) do
                         words[#words + 1], json = next(entry)
                     end
@@ -412,7 +447,7 @@ TEST_F(Channels, ACompressedReplyArrivesDecodedOnBothChannels) {
 TEST_F(Channels, NoReplyGrowsBeyondTheLargestAndTheQueueGoesOn) {
     const size_t largest = engine::HttpClient::kLargestReply;
     server.enqueue({.body = std::string(largest + 1, 'b'), .withoutLength = true});
-    server.enqueue(compressed(std::string(largest + 1, 'b'), "gzip"));  // A few dozen kilobytes on the wire.
+    server.enqueue(compressed(largest + 1, 'b', "gzip"));  // A few dozen kilobytes on the wire.
     answer(kTimeReply);
     game.run("send('a')");
     EXPECT_EQ(hear(), "a failed 200");
@@ -421,8 +456,8 @@ TEST_F(Channels, NoReplyGrowsBeyondTheLargestAndTheQueueGoesOn) {
     game.run("CJsonParse:repeatNet()");
     EXPECT_EQ(hear(), "a ok 0215");
 
-    server.enqueue(compressed(std::string(largest + 1, 'j'), "gzip"));
-    server.enqueue(compressed(std::string(largest, 'j'), "gzip"));
+    server.enqueue(compressed(largest + 1, 'j', "gzip"));
+    server.enqueue(compressed(largest, 'j', "gzip"));
     answer("next");
     game.run("sendRaw('x', '')");
     EXPECT_EQ(hear(), "x failed 200");
