@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 
 #include "ScriptTest.h"
 #include "engine/scene/Director.h"
@@ -125,11 +126,18 @@ TEST_F(OwnershipTest, TimersAndActionsCallScriptsUntilTheirNodeGoes) {
         assert(tolua.isnull(node) and ticks >= 5 and ticks <= 8 and math.abs(seconds - ticks / 60) < 1e-4))");
 }
 
+/// The processor time of this thread, to which other work on a busy machine does not add.
+std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 TEST_F(OwnershipTest, ANodeKeepsTensOfThousandsOfTimersInTheirOrderAtLittleCost) {
     // The timers are added before the node is in the scene, where each of them starts paused. In the first tick the
     // odd keys fire in the order they were scheduled; from inside it every key is scheduled anew, in reverse, and the
     // multiples of three are then taken away again.
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = threadTime();
     run(R"(
         node, count, fired = Node:create(), 40000, {}
         local function note(mark) return function() fired[#fired + 1] = mark end end
@@ -142,7 +150,7 @@ TEST_F(OwnershipTest, ANodeKeepsTensOfThousandsOfTimersInTheirOrderAtLittleCost)
         end, 0))");
     endFrame();
     endFrame();
-    const auto took = std::chrono::steady_clock::now() - started;
+    const auto took = threadTime() - started;
     run(R"(
         local expected = {}
         for i = 1, count, 2 do expected[#expected + 1] = i end
