@@ -231,6 +231,21 @@ TEST(SkillTargets, EachKindPicksItsOwn) {
     }
 }
 
+TEST(SkillUse, AUnitHoldsTheSkillOfEachSlotOnceInAscendingId) {
+    builder::Battle battle = withSkills({});
+    battle.tables.monsters.front().skills = {kOtherSkill, kSkill, kOtherSkill, 0};
+    LiveBattle live(battle);
+    CMagicManage& skills = live.step().unit(kHero).oMagicManage;
+    std::vector<int32_t> held;
+    for (const auto& [id, skill] : skills.mapSkill) held.push_back(skill.pSkillData ? id : -id);
+    EXPECT_THAT(held, ElementsAre(kSkill, kOtherSkill));
+    EXPECT_FALSE(skills.AddSkill(kSkill));
+    EXPECT_TRUE(skills.FindSkill(kOtherSkill));
+    EXPECT_EQ(skills.FindSkillByID(kOtherSkill), CNewFightDataManage::MagicDataFindById(kOtherSkill));
+    EXPECT_EQ(skills.FindSkillByID(kOtherSkill + 1), nullptr);
+    EXPECT_EQ(skills.FindSkillByID(0), nullptr);
+}
+
 TEST(SkillUse, AUnitReadyToUseASkillIsOneWhoseTryWouldPass) {
     builder::Battle battle = withSkills({});
     battle.map.set({30, 5}, Terrain::EnemyGate);
