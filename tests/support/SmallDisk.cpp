@@ -36,9 +36,17 @@ bool writeWhole(const char* path, const std::string& text) {
         if (!done && report.step == 0) report = {number, errno};
         return done;
     };
-    step(1, unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) && step(2, writeWhole("/proc/self/setgroups", "deny")) &&
-        step(3, writeWhole("/proc/self/uid_map", uidMap)) && step(4, writeWhole("/proc/self/gid_map", gidMap)) &&
-        step(5, mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) &&
+    // A user namespace gives anyone the right to mount. A process in a chroot may not make one, but one with the
+    // right already (root there, as in a bare build root) needs only a mount namespace of its own.
+    const bool ownUser = unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
+    (ownUser || step(1, unshare(CLONE_NEWNS) == 0)) &&
+        (!ownUser ||
+         (step(2, writeWhole("/proc/self/setgroups", "deny")) && step(3, writeWhole("/proc/self/uid_map", uidMap)) &&
+          step(4, writeWhole("/proc/self/gid_map", gidMap)))) &&
+        // The disk must not show in the machine's own mounts. The root of a chroot is no mount, so there the folder
+        // of temporary files, which holds the disk, is made private instead.
+        step(5, mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 ||
+                    mount("none", "/tmp", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) &&
         step(6, mount("smalldisk", mountPoint.c_str(), "tmpfs", 0, options.c_str()) == 0);
     const bool told = write(ready, &report, sizeof report) == sizeof report;
     char ignored = 0;
@@ -80,13 +88,8 @@ SmallDisk::SmallDisk(size_t bytes) {
     Report report{0, forkError};
     const bool heard = keeper_ > 0 && read(ready[0], &report, sizeof report) == sizeof report;
     close(ready[0]);
-    static const char* const kSteps[] = {"",
-                                         "a user and mount namespace",
-                                         "setgroups",
-                                         "the user map",
-                                         "the group map",
-                                         "private mounts",
-                                         "the tmpfs mount"};
+    static const char* const kSteps[] = {
+        "", "a mount namespace", "setgroups", "the user map", "the group map", "private mounts", "the tmpfs mount"};
     if (!heard) {
         whyNot_ = std::string("cannot start the process that holds it: ") + std::strerror(report.error);
     } else if (report.step != 0) {

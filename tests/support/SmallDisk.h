@@ -9,8 +9,9 @@ namespace support {
 
 /// A file system of a few kilobytes that fills up, for what must hold when a phone's storage is full.
 ///
-/// It is a tmpfs mounted in the mount namespace of a process of its own, so it needs no privilege and nothing else on
-/// the machine sees it; the test reaches it through that process. It goes when that process ends, with this object.
+/// It is a tmpfs mounted in the mount namespace of a process of its own, so it needs no privilege (a user namespace, or
+/// the right to mount where that cannot be had) and nothing else on the machine sees it; the test reaches it through
+/// that process. It goes when that process ends, with this object.
 class SmallDisk {
 public:
     explicit SmallDisk(size_t bytes);
