@@ -1,6 +1,7 @@
 #include "fight/map/CAStar.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <optional>
 #include <span>
@@ -98,27 +99,46 @@ void CAStar::reset(const CSupFightMap& map) {
 
 /// The eight cells around, row by row and column by column, as the server visits them. A diagonal step between two
 /// blocked cells is allowed: the server makes no corner test.
+///
+/// Whether a neighbour is worth a note (walkable, not closed, new or reached more cheaply) is hard to foresee cell by
+/// cell, so the answers for the three by three cells are first gathered as bits, without a branch, and only the cells
+/// whose bit is set are then visited, in the same order. This is exact: a note on one cell changes no other cell's
+/// answer, and the cell of `from` itself, closed just before, never has its bit set.
 void CAStar::visitNeighbours(const NodePoints& from) {
     const Points centre = from.stCell;
     const Points first{std::max(centre.x - 1, 0), std::max(centre.y - 1, 0)};
     const Points last{std::min(centre.x + 1, pFightMap->rows() - 1), std::min(centre.y + 1, pFightMap->columns() - 1)};
+    const int32_t straight = from.nValueG + kStraightCost;
+    const int32_t diagonal = from.nValueG + kDiagonalCost;
 
+    uint32_t worth = 0;  // Bit 3 (x - centre.x + 1) + (y - centre.y + 1) for cell (x, y).
     for (int32_t x = first.x; x <= last.x; ++x) {
         const int32_t rowStart = pFightMap->GetMapIndex({x, 0});
         const CSupMapCellinfo* ground = &pFightMap->pCells[rowStart];
-        NodePoints* nodes = &mapNodes[rowStart];
+        const NodePoints* nodes = &mapNodes[rowStart];
+        const bool otherRow = x != centre.x;
         for (int32_t y = first.y; y <= last.y; ++y) {
-            if (nodes[y].bInClose || ground[y].nTerrain == Terrain::Blocked) continue;
-            const Points cell{x, y};
-            if (ground[y].bOccupied && bAvoidOccupied && cell != target_) continue;
-            const int32_t step = CSupFightMap::GetMapNextDirection(centre, cell) ? kDiagonalCost : kStraightCost;
-            UpdateNode(nodes[y], cell, &from, from.nValueG + step);
+            const NodePoints& node = nodes[y];
+            const int32_t cost = otherRow && y != centre.y ? diagonal : straight;
+            // The target is never avoided, though a unit stands on it.
+            const bool avoided = bAvoidOccupied & ground[y].bOccupied & !(Points{x, y} == target_);
+            const bool candidate = !node.bInClose & (ground[y].nTerrain != Terrain::Blocked) & !avoided &
+                                   (!node.bInOpen | (cost < node.nValueG));
+            worth |= uint32_t{candidate} << (3 * (x - centre.x + 1) + (y - centre.y + 1));
         }
+    }
+
+    while (worth != 0) {
+        const int bit = std::countr_zero(worth);
+        worth &= worth - 1;
+        const Points cell{centre.x + bit / 3 - 1, centre.y + bit % 3 - 1};
+        const bool diagonalStep = cell.x != centre.x && cell.y != centre.y;
+        UpdateNode(mapNodes[pFightMap->GetMapIndex(cell)], cell, &from, diagonalStep ? diagonal : straight);
     }
 }
 
+/// Notes the way to a cell that is new or is now reached more cheaply than before.
 inline void CAStar::UpdateNode(NodePoints& node, Points cell, const NodePoints* parent, int32_t cost) {
-    if (node.bInOpen && cost >= node.nValueG) return;
     node.nValueG = cost;
     node.nValueF = cost + GetnValueH(cell, target_);
     node.pParent = parent;
