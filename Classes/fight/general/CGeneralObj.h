@@ -418,6 +418,8 @@ private:
     }
     bool putEffectOn(CGeneralObj& target, const stOtherMagicEffect& effect, const stOtherMagicDataUse& skill,
                      int32_t level);
+    Units borrowList();
+    void giveBack(Units&& list);
 
     // GeneralSpecialEffects.cpp
     int32_t RunAllMagicHarm(CGeneralObj& target, const SkillHit& hit);
@@ -455,4 +457,7 @@ private:
     bool bSkillUsed = false;
     bool bStateTransition = false;
     bool castingOnDeath_ = false;
+    /// Lists that skill uses of this unit are done with, kept empty for their room: two for each use that can be under
+    /// way at once.
+    std::vector<Units> spareLists_;
 };

@@ -120,16 +120,35 @@ bool CGeneralObj::AddBuffByMagic(const stOtherMagicDataUse& skill, bool checkOnl
         return false;
     }
 
-    const Units candidates = std::exchange(listSkillCandidates, {});
-    Units listSkillTargets;
+    // The use takes the candidates of its try for its own: an effect can make this unit try a skill again before the
+    // use is over, and that try lists its candidates anew. Both lists come from the unit's spares and go back to them,
+    // so that a unit that uses skills turn after turn finds the room for them already there.
+    Units candidates = borrowList();
+    candidates.swap(listSkillCandidates);
+    Units targets = borrowList();
     bool stored = false;
     for (const stOtherMagicEffect& effect : skill.listEffect) {
-        pickTargets(effect.nTargetKind, candidates, listSkillTargets);
-        for (CGeneralObj* target : listSkillTargets) {
+        pickTargets(effect.nTargetKind, candidates, targets);
+        for (CGeneralObj* target : targets) {
             if (CheckPlayerCanOrNoAttack(*target, effect)) stored |= putEffectOn(*target, effect, skill, level);
         }
     }
+    giveBack(std::move(targets));
+    giveBack(std::move(candidates));
     return stored;
+}
+
+/// An empty list, with the room of one given back earlier when there is one.
+CGeneralObj::Units CGeneralObj::borrowList() {
+    if (spareLists_.empty()) return {};
+    Units list = std::move(spareLists_.back());
+    spareLists_.pop_back();
+    return list;
+}
+
+void CGeneralObj::giveBack(Units&& list) {
+    list.clear();
+    spareLists_.push_back(std::move(list));
 }
 
 /// Leaves the effect on the target as a state and hits it with that. False when no state was stored.
