@@ -43,6 +43,11 @@ TEST(Crowd, TheSearchNearbyMissesNobodyWhereverUnitsHaveGone) {
                     ASSERT_EQ(anyOrder, std::multiset<const CGeneralObj*>(within.begin(), within.end()));
                 }
             }
+            // The walk of the turns steps from unit to unit, however far apart their ids lie.
+            const int32_t beyondLast = side.size() == 0 ? 1 : (*(side.end() - 1))->nGeneralID + 2;
+            for (int32_t id = -1; id <= beyondLast; ++id) {
+                ASSERT_EQ(side.firstAfter(id), side.firstFrom(id + 1)) << "frame " << live.frame << " after " << id;
+            }
             std::multiset<const CGeneralObj*> visited;
             side.forEachWithinAnyOrder({}, INT32_MAX, [&](const CGeneralObj& unit) { visited.insert(&unit); });
             ASSERT_EQ(visited, std::multiset<const CGeneralObj*>(side.begin(), side.end()));

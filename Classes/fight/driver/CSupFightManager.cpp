@@ -130,11 +130,12 @@ void CSupFightManager::runFrame(CheckValueOf check, stReturnData& results, Fight
 }
 
 /// Strongholds change sides in the middle of the walk. Who comes next is fixed before each turn, so one that arrives
-/// between the two waits for the next frame.
+/// between the two waits for the next frame. The next is the unit after this one in the side's order, found by the
+/// unit's place rather than by trying the ids after its own.
 void CSupFightManager::runTurns(int side) {
     const GeneralRoster& roster = generals(side);
     for (CGeneralObj* unit = roster.firstFrom(0); unit;) {
-        const CGeneralObj* next = roster.firstFrom(unit->nGeneralID + 1);
+        const CGeneralObj* next = roster.firstAfter(unit->nGeneralID);
         chainedSkills_ = 0;
         unit->stOutput = {};
         if (!unit->IsDied()) unit->RunGeneralAI(nCurFrame, unit->stOutput);

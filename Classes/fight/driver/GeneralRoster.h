@@ -37,6 +37,15 @@ public:
         return nullptr;
     }
 
+    /// The unit with the lowest id above `id`, or null: `firstFrom(id + 1)`. A side of buildings has long runs of ids
+    /// that nobody holds, so when a unit holds `id` the answer is the one after it in order, without a walk.
+    CGeneralObj* firstAfter(int32_t id) const {
+        const auto slot = static_cast<size_t>(id);
+        if (slot >= byID_.size() || !byID_[slot].unit) return firstFrom(wrapAdd(id, 1));
+        const size_t place = byID_[slot].place + 1;
+        return place < ordered_.size() ? ordered_[place] : nullptr;
+    }
+
     /// The first unit that passes a test, or null.
     template <class Test>
     CGeneralObj* findIf(Test test) const {
