@@ -28,7 +28,8 @@ TEST(Crowd, TheSearchNearbyMissesNobodyWhereverUnitsHaveGone) {
                                              [&](const CGeneralObj& unit) { return &unit == other; }))
                         << "frame " << live.frame << ": " << centre->nGeneralID << " misses " << other->nGeneralID;
                 }
-                for (const int32_t range : {centre->stCurAttr.nViewRange, 170}) {
+                // Ranges up to 4095 pixels have their bound squared in integers; longer ones go the long way.
+                for (const int32_t range : {centre->stCurAttr.nViewRange, 170, 4095, 4096, 100000}) {
                     std::vector<const CGeneralObj*> within;
                     for (const CGeneralObj* other : side) {
                         if (CSupFightMap::isWithinPixels(centre->stPos, other->stPos, range)) within.push_back(other);

@@ -160,7 +160,7 @@ private:
     template <class Test>
     CGeneralObj* firstWithin(Points position, int32_t range, Test test) const {
         static_assert(kFewUnits <= kMaskBits, "a side that is walked whole is measured in one mask");
-        const float bound = CSupFightMap::squaredBound(range);
+        const float bound = squaredBound(range);
         uint64_t within = 0;  // Bit i for the unit `ordered_[i]`.
         const size_t count = ordered_.size();
         size_t i = 0;
@@ -174,6 +174,16 @@ private:
             if (test(*unit)) return unit;
         }
         return nullptr;
+    }
+
+    /// `CSupFightMap::squaredBound`. Every unit looks about it in every frame, mostly with its view range, and for any
+    /// range below 4096 pixels the bound is the whole square (range + 1)^2 itself, which single precision holds
+    /// exactly; so it is taken in integers, and only longer ranges go the long way.
+    static float squaredBound(int32_t range) {
+        constexpr int32_t kLongestExactRange = (1 << 12) - 1;  // (range + 1)^2 is at most 2^24.
+        if (range < 0 || range > kLongestExactRange) return CSupFightMap::squaredBound(range);
+        const int32_t side = range + 1;
+        return static_cast<float>(side * side);
     }
 
     /// `squaredPixels(position, unit) < bound` for the four units from `first`, as bits 0 to 3. Each lane does what
