@@ -39,9 +39,9 @@ public:
         bool contains(int32_t skillID) const { return find(skillID) != end(); }
 
         /// Iterator conventions of a map, so that `findRecord` reads it as it reads the tables.
+        /// A walk, not a search by halves: there are at most four skills, and a turn looks up several of them.
         const_iterator find(int32_t skillID) const {
-            const auto place = lowerBound(skillID);
-            return place != end() && place->first == skillID ? place : end();
+            return std::find_if(begin(), end(), [&](const Entry& entry) { return entry.first == skillID; });
         }
 
         /// False when the skill is held already. A unit is given at most the skills of its slots, so the room never
@@ -78,8 +78,8 @@ public:
 
     /// The record of a held skill, or null.
     const stOtherMagicDataUse* FindSkillByID(int32_t skillID) const {
-        const stMagic* skill = skillID == 0 ? nullptr : findRecord(mapSkill, skillID);
-        return skill ? skill->pSkillData : nullptr;
+        const auto found = skillID == 0 ? mapSkill.end() : mapSkill.find(skillID);
+        return found == mapSkill.end() ? nullptr : found->second.pSkillData;
     }
 
     HeldSkills mapSkill;
