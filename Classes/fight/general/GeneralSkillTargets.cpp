@@ -65,6 +65,10 @@ constexpr TargetRule kTargetRules[] = {
     {TargetKind::FarthestEnemyTroop, Allegiance::Enemy, isTroop, Choice::Farthest},
 };
 
+/// A unit test as an object of its own type, for a walk that is to have the test in it.
+template <UnitTest test>
+constexpr auto inlined = [](const CGeneralObj& unit) { return test(unit); };
+
 /// Silence does not stop plain blows.
 bool worksInSilence(const stOtherMagicEffect& effect) {
     return effect.nFunID == EffectType::CommonHarm || effect.nFunID == EffectType::StateTransition;
@@ -114,16 +118,18 @@ bool CGeneralObj::meetsUseCondition(const stOtherMagicDataUse& skill, const AnyC
     if (boGeneralDizziness()) return false;
     if (boGeneralSilence() && !std::ranges::all_of(skill.listEffect, worksInSilence)) return false;
 
-    const auto inRange = [&](Allegiance whose, UnitTest qualifies) {
+    // Every unit asks this of each skill in every turn, meeting candidate after candidate, so each condition gets a
+    // walk of its own with the test written into it rather than called through a pointer.
+    const auto inRange = [&](Allegiance whose, const auto& qualifies) {
         return anyCandidate([&](const CGeneralObj* unit) { return allegianceOf(*unit) == whose && qualifies(*unit); });
     };
     switch (skill.nUseCondition) {
     case UseCondition::Always: return true;
-    case UseCondition::EnemyTroop: return inRange(Allegiance::Enemy, isTroop);
-    case UseCondition::DebuffedOwnTroop: return inRange(Allegiance::Own, isDebuffedTroop);
-    case UseCondition::EnemyGate: return inRange(Allegiance::Enemy, isGate);
-    case UseCondition::OwnTroop: return inRange(Allegiance::Own, isTroop);
-    case UseCondition::AnyEnemy: return inRange(Allegiance::Enemy, isAnything);
+    case UseCondition::EnemyTroop: return inRange(Allegiance::Enemy, inlined<isTroop>);
+    case UseCondition::DebuffedOwnTroop: return inRange(Allegiance::Own, inlined<isDebuffedTroop>);
+    case UseCondition::EnemyGate: return inRange(Allegiance::Enemy, inlined<isGate>);
+    case UseCondition::OwnTroop: return inRange(Allegiance::Own, inlined<isTroop>);
+    case UseCondition::AnyEnemy: return inRange(Allegiance::Enemy, inlined<isAnything>);
     }
     return false;
 }
