@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "fight/map/CSupFightMap.h"
 
 class CGeneralObj;
@@ -159,16 +163,13 @@ private:
     /// the first test, the test must not move a unit or change the roster.
     template <class Test>
     CGeneralObj* firstWithin(Points position, int32_t range, Test test) const {
-        static_assert(kFewUnits <= kMaskBits, "a side that is walked whole is measured in one mask");
+        static_assert(kFewUnits + kLanes - 1 < kMaskBits, "a side that is walked whole is measured in one mask");
         const float bound = squaredBound(range);
         uint64_t within = 0;  // Bit i for the unit `ordered_[i]`.
         const size_t count = ordered_.size();
-        size_t i = 0;
-        for (; i + kLanes <= count; i += kLanes) within |= uint64_t{nearLanes(position, i, bound)} << i;
-        for (; i < count; ++i) {
-            const bool near = CSupFightMap::squaredPixels(position, {xs_[i], ys_[i]}) < bound;
-            within |= uint64_t{near} << i;
-        }
+        // The last four may run into the spare positions, whose answers are dropped.
+        for (size_t i = 0; i < count; i += kLanes) within |= uint64_t{nearLanes(position, i, bound)} << i;
+        within &= (uint64_t{1} << count) - 1;
         for (; within != 0; within &= within - 1) {
             CGeneralObj* unit = ordered_[static_cast<size_t>(std::countr_zero(within))];
             if (test(*unit)) return unit;
@@ -200,7 +201,12 @@ private:
         const auto dx = __builtin_convertvector(std::bit_cast<Ints>(static_cast<uint32_t>(position.x) - x), Floats);
         const auto dy = __builtin_convertvector(std::bit_cast<Ints>(static_cast<uint32_t>(position.y) - y), Floats);
         const auto near = dx * dx + dy * dy < bound;  // -1 in a lane that holds, else 0.
+#if defined(__SSE__)
+        // The sign bits of the four lanes in one instruction, where picking the lanes out one by one takes a dozen.
+        return static_cast<unsigned>(_mm_movemask_ps(std::bit_cast<__m128>(near)));
+#else
         return static_cast<unsigned>((near[0] & 1) | (near[1] & 2) | (near[2] & 4) | (near[3] & 8));
+#endif
     }
 
     static size_t districtOf(int64_t pixel) {
@@ -211,9 +217,11 @@ private:
     }
 
     std::vector<CGeneralObj*> ordered_;
-    /// The pixel rows and columns of the units of `ordered_`, in its order, kept as they move.
-    std::vector<int32_t> xs_;
-    std::vector<int32_t> ys_;
+    /// The pixel rows and columns of the units of `ordered_`, in its order, kept as they move. Each ends in spare
+    /// positions that no unit holds, so that a side whose units do not fill their last four is still measured four
+    /// at a time; units come and go in front of them.
+    std::vector<int32_t> xs_ = std::vector<int32_t>(kLanes - 1);
+    std::vector<int32_t> ys_ = std::vector<int32_t>(kLanes - 1);
     std::vector<CGeneralObj*> troops_;
     std::vector<Entry> byID_;
     std::array<std::vector<CGeneralObj*>, kDistrictsPerRow * kDistrictsPerRow> districts_;
