@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <type_traits>
 
 #include "fight/general/CGeneralObj.h"
 #include "fight/map/CAStar.h"
@@ -15,6 +17,14 @@ constexpr int32_t kNegligiblePixels = 2;
 
 bool isWithinCells(Points centre, Points cell, int32_t radius) {
     return std::abs(int64_t{cell.x} - centre.x) <= radius && std::abs(int64_t{cell.y} - centre.y) <= radius;
+}
+
+/// The first place of a cell on a path. A walking unit looks for its cell on its path at every leg of every frame, so a
+/// cell is compared as the one word that its row and column make together.
+std::vector<Points>::const_iterator findOnPath(const std::vector<Points>& path, Points cell) {
+    static_assert(std::has_unique_object_representations_v<Points> && sizeof(Points) == sizeof(uint64_t));
+    const auto word = std::bit_cast<uint64_t>(cell);
+    return std::ranges::find(path, word, [](Points place) { return std::bit_cast<uint64_t>(place); });
 }
 
 }  // namespace
@@ -110,7 +120,7 @@ bool CGeneralObj::ReachedToTarget() {
 /// that stands on no cell of its path has been moved off it, and finds its way anew: to its quarry, or else its road.
 void CGeneralObj::MoveCallBackFun(int32_t distance) {
     do {
-        const auto here = std::ranges::find(vecPath, cell());
+        const auto here = findOnPath(vecPath, cell());
         if (here == vecPath.end()) {
             if (!vecPath.empty()) GeneralOutViewFollowUp(nFollowUpID);
             return;
