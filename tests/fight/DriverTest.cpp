@@ -128,6 +128,15 @@ TEST(Record, TheFirstStepIsAWholeDocumentAndLaterOnesAFrame) {
     EXPECT_THAT(live.record, EndsWith("/>\n</battleFrame>\n"));
 }
 
+TEST(Record, ABattleOverInItsFirstFrameWritesThatFrameAlone) {
+    builder::Battle battle = builder::duel();
+    battle.input.sides[kEnemySide].generals.clear();
+    LiveBattle live(battle);
+    EXPECT_THAT(live.step().record, StartsWith("<battleFrame frameIndex=\"1\">\n<battleTeam teamID=\"1\" "));
+    EXPECT_THAT(live.record, EndsWith("/>\n</battleFrame>\n"));
+    EXPECT_TRUE(live.manager().CheckFightIsOver());
+}
+
 TEST(Record, ADeadTroopIsWrittenOnceAndADeadBuildingForever) {
     builder::Battle battle = standoff();
     post(battle, kEnemySide, {25, 20});

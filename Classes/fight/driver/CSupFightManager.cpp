@@ -63,12 +63,9 @@ void CSupFightManager::FightDataPrepare(std::span<const uint8_t> input, bool res
         startBattle(armies, stResult, output);
     }
     GetPlayerOperateInfo(nPlayerID);
-    runFrame(CheckValueOf::Client, stResult, output.nResult, output.listFrame.front());
+    runFrame(CheckValueOf::Client, stResult, output.nResult, output.listFrame.front(), &output);
     CalculateFigthStartLvl(output.nResult);
-
-    // This forgets the frame number, so a battle that ends in its first frame writes no header.
     if (bFightOver) ClearGeneralObj(false);
-    ReturnFightDataInit(output, progress_.sceneID, progress_.frame);
 }
 
 void CSupFightManager::SysFightDataPrepare(const stSendFightDataMsg& input, stReturnData& result,
@@ -84,7 +81,7 @@ void CSupFightManager::SysFightDataPrepare(const stSendFightDataMsg& input, stRe
     SysFightCheckDataInit(check);
     while (!bFightOver) {
         stFightDataMsg frame;
-        runFrame(CheckValueOf::System, result, output.nResult, frame);
+        runFrame(CheckValueOf::System, result, output.nResult, frame, nullptr);
         if (bRecordOn) {
             frame.szBuffData = CFightLog::getMe().GetSkillEffectData();
             output.listFrame.push_back(std::move(frame));
@@ -108,7 +105,8 @@ void CSupFightManager::startBattle(const stSendFightDataMsg& input, stReturnData
     SetAutoUseSkillByFightType(nFightType);
 }
 
-void CSupFightManager::runFrame(CheckValueOf check, stReturnData& results, FightResult& result, stFightDataMsg& frame) {
+void CSupFightManager::runFrame(CheckValueOf check, stReturnData& results, FightResult& result, stFightDataMsg& frame,
+                                const stOutFightDataToGS* live) {
     CFightLog::getMe().ClearFightData(bRecordOn);
     for (stBothSidesFightData& side : arrSideData) side.bSkillUsed = false;
     nCurFrame = ++progress_.frame;
@@ -126,7 +124,7 @@ void CSupFightManager::runFrame(CheckValueOf check, stReturnData& results, Fight
     frame.nFrameIndex = nCurFrame;
     frame.szBuffData.clear();
     frame.listTeam.clear();
-    ALLFillGeneralFightData(frame, results, bFightOver);
+    recordFrame(frame, results, live);
 }
 
 /// Strongholds change sides in the middle of the walk. Who comes next is fixed before each turn, so one that arrives

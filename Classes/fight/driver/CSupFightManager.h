@@ -14,6 +14,7 @@
 #include "fight/driver/FightResults.h"
 #include "fight/driver/GeneralRoster.h"
 #include "fight/record/FightRecord.h"
+#include "fight/record/RecordText.h"
 
 class CGeneralObj;
 class CSupFightMap;
@@ -153,7 +154,9 @@ private:
 
     // The frame
     void startBattle(const stSendFightDataMsg& input, stReturnData& results, stOutFightDataToGS& output);
-    void runFrame(CheckValueOf check, stReturnData& results, FightResult& result, stFightDataMsg& frame);
+    /// A live step passes its record, whose list of units heads the text of the first frame.
+    void runFrame(CheckValueOf check, stReturnData& results, FightResult& result, stFightDataMsg& frame,
+                  const stOutFightDataToGS* live);
     void runTurns(int side);
     static int32_t GetMaxFrameNum(int32_t sceneID);
     static bool CheckTimeIsOver(int32_t frame, int32_t limit) { return frame >= limit; }
@@ -183,9 +186,10 @@ private:
 
     // The record
     void FightStartFactionInit(stOutFightDataToGS& output) const;
-    void ALLFillGeneralFightData(stFightDataMsg& frame, stReturnData& results, bool withState);
-    void FillGeneralFightData(stFightDataMsg& frame, CGeneralObj& unit) const;
-    static void ReturnFightDataInit(const stOutFightDataToGS& output, int32_t sceneID, int32_t frame);
+    void recordFrame(stFightDataMsg& frame, stReturnData& results, const stOutFightDataToGS* live);
+    void ALLFillGeneralFightData(stFightDataMsg& frame, stReturnData& results, bool withState,
+                                 LiveRecordText* liveText);
+    void FillGeneralFightData(stFightDataMsg& frame, CGeneralObj& unit, LiveRecordText* liveText) const;
     static void PrintFightData(const stOutFightDataToGS& output, int32_t sceneID, int32_t playerID, bool write);
 
     std::map<int32_t, std::unique_ptr<CSupFightMap>> mapFightMaps;
@@ -200,6 +204,7 @@ private:
     std::vector<stWaitAllocation> listRescueWait;
 
     stOutFightDataToGS liveOutput_;  ///< The record of the last live step.
+    LiveRecordText liveText_;        ///< Its text.
     stSendFightDataMsg stCurInput;   ///< Its orders are the player's as they stood when the frame began.
     std::vector<stOperatManage> dueSkillOrders_;
     std::array<stBothSidesFightData, kSideCount> arrSideData{};

@@ -14,7 +14,7 @@ int32_t mapIDOf(int32_t sceneID) {
     return scene ? scene->nMapID : 0;
 }
 
-stGeneralFightDataInfo teamRecordOf(const CGeneralObj& unit) {
+stTeamFrameData teamDataOf(const CGeneralObj& unit) {
     return {.btSide = unit.btSide,
             .btGeneralID = static_cast<uint8_t>(unit.nGeneralID),
             .btTargetID = static_cast<uint8_t>(unit.nTargetID),
@@ -29,8 +29,7 @@ stGeneralFightDataInfo teamRecordOf(const CGeneralObj& unit) {
             .killID = unit.nKillID,
             .skillpoint = unit.stCurAttr.nPowerPoint,
             .nX = unit.stPos.x,
-            .nY = unit.stPos.y,
-            .szDebugName = NodeName(unit.szLastNodeName)};
+            .nY = unit.stPos.y};
 }
 
 }  // namespace
@@ -50,8 +49,22 @@ void CSupFightManager::FightStartFactionInit(stOutFightDataToGS& output) const {
     }
 }
 
+/// A live step writes its text as it records the units, so its frame is opened first. The text is the one that the
+/// step's records would give once the step is over: a battle that ends in its first frame writes no header, and no
+/// unit changes after it is recorded.
+void CSupFightManager::recordFrame(stFightDataMsg& frame, stReturnData& results, const stOutFightDataToGS* live) {
+    if (!live) {
+        ALLFillGeneralFightData(frame, results, bFightOver, nullptr);
+        return;
+    }
+    liveText_.open(*live, mapIDOf(progress_.sceneID), progress_.frame == 1 && !bFightOver, frame, CFightLog::getMe());
+    ALLFillGeneralFightData(frame, results, bFightOver, &liveText_);
+    liveText_.close();
+}
+
 /// A dead troop is written one last time and leaves the battle; a dead building stays in every frame.
-void CSupFightManager::ALLFillGeneralFightData(stFightDataMsg& frame, stReturnData& results, bool withState) {
+void CSupFightManager::ALLFillGeneralFightData(stFightDataMsg& frame, stReturnData& results, bool withState,
+                                               LiveRecordText* liveText) {
     // What passive skills of the fallen left on the living ends here, in one pass before any unit is written, rather
     // than as each fallen unit is written. The text comes out the same: ending a state only sets its frames left to 0,
     // which the next turn acts on, and a passive state's record shows no frames left whatever they are.
@@ -61,19 +74,19 @@ void CSupFightManager::ALLFillGeneralFightData(stFightDataMsg& frame, stReturnDa
         }
     }
 
-    if (bRecordOn) frame.listTeam.reserve(mapGenerals0.size() + mapGenerals1.size());
+    if (bRecordOn && !liveText) frame.listTeam.reserve(mapGenerals0.size() + mapGenerals1.size());
     for (const int side : kSidesInTurnOrder) {
         const GeneralRoster& roster = generals(side);
         for (CGeneralObj* unit = roster.firstFrom(0); unit; unit = roster.firstFrom(unit->nGeneralID + 1)) {
             unit->AddGeneralHurmValueManaga(results, withState);
             if (!unit->IsDied()) {
-                FillGeneralFightData(frame, *unit);
+                FillGeneralFightData(frame, *unit, liveText);
                 continue;
             }
             unit->nTargetID = 0;
             unit->nActionState = ActionState::Normal;
             unit->stCurAttr.nTroops = 0;
-            FillGeneralFightData(frame, *unit);
+            FillGeneralFightData(frame, *unit, liveText);
             unit->oMagicStateManage.mapActiveState.clear();
             if (unit->CheckIsRealMonster()) {
                 discharge(*unit);
@@ -83,8 +96,14 @@ void CSupFightManager::ALLFillGeneralFightData(stFightDataMsg& frame, stReturnDa
     }
 }
 
-void CSupFightManager::FillGeneralFightData(stFightDataMsg& frame, CGeneralObj& unit) const {
-    if (bRecordOn) frame.listTeam.push_back(teamRecordOf(unit));
+/// A live step writes the unit's line at once; only a replay file keeps records, for it also names what each unit
+/// decided.
+void CSupFightManager::FillGeneralFightData(stFightDataMsg& frame, CGeneralObj& unit, LiveRecordText* liveText) const {
+    if (bRecordOn && liveText) {
+        liveText->writeTeam(teamDataOf(unit));
+    } else if (bRecordOn) {
+        frame.listTeam.push_back({teamDataOf(unit), NodeName(unit.szLastNodeName)});
+    }
     for (stOtherMagicEffect& state : unit.oMagicStateManage.mapActiveState) {
         // A new state was shown when it was added.
         if (std::exchange(state.btFirstApply, 0) != 0) continue;
@@ -92,10 +111,6 @@ void CSupFightManager::FillGeneralFightData(stFightDataMsg& frame, CGeneralObj& 
     }
     unit.nSkillID = 0;
     unit.nSmallSkillID = 0;
-}
-
-void CSupFightManager::ReturnFightDataInit(const stOutFightDataToGS& output, int32_t sceneID, int32_t frame) {
-    writeLiveRecord(output, mapIDOf(sceneID), frame == 1, CFightLog::getMe());
 }
 
 void CSupFightManager::PrintFightData(const stOutFightDataToGS& output, int32_t sceneID, int32_t playerID, bool write) {

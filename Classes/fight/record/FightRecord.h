@@ -43,8 +43,8 @@ private:
     size_t size_ = 0;
 };
 
-/// One unit after one frame; the fields are named for the attributes that they feed.
-struct stGeneralFightDataInfo {
+/// One unit after one frame, as the scene is told of it; the fields are named for the attributes that they feed.
+struct stTeamFrameData {
     uint8_t btSide = 0;
     uint8_t btGeneralID = 0;
     uint8_t btTargetID = 0;
@@ -60,6 +60,10 @@ struct stGeneralFightDataInfo {
     int32_t skillpoint = 0;
     int32_t nX = 0;
     int32_t nY = 0;
+};
+
+/// The same with the name of the behaviour that the unit ran, which the replay file holds and the scene never reads.
+struct stGeneralFightDataInfo : stTeamFrameData {
     NodeName szDebugName;
 };
 

@@ -30,7 +30,7 @@ void writeFrameLine(const Form& form, const stFightDataMsg& frame, const Ending&
 }
 
 template <class Form, class Ending>
-void writeTeamLine(const Form& form, const stGeneralFightDataInfo& team, const Ending& ending) {
+void writeTeamLine(const Form& form, const stTeamFrameData& team, const Ending& ending) {
     // The server writes two blanks before "Index".
     form.line("<battleTeam teamID=\"", team.btGeneralID, "\" target=\"", team.btTargetID, "\" kill=\"", team.kill,
               "\" total=\"", team.total, "\" maxtotal=\"", team.maxtotal, "\" killID=\"", team.killID, "\"  Index=\"",
@@ -51,7 +51,6 @@ struct LiveForm {
     void write(std::string_view line) const { log.FightDataInput(line); }
     void write(const stFightDataInit& unit) const { writeUnitLine(*this, unit, "\"/>\n"); }
     void write(const stFightDataMsg& frame) const { writeFrameLine(*this, frame, "\">\n"); }
-    void write(const stGeneralFightDataInfo& team) const { writeTeamLine(*this, team, "\"/>\n"); }
 };
 
 /// The record as a replay file, which also holds the skill effects and what each unit decided.
@@ -76,35 +75,46 @@ struct FileForm {
     }
 };
 
-template <class Form>
-void writeFrames(const stOutFightDataToGS& record, const Form& form) {
-    for (const stFightDataMsg& frame : record.listFrame) {
-        form.write(frame);
-        for (const stGeneralFightDataInfo& team : frame.listTeam) form.write(team);
-        form.write("</battleFrame>\n");
-    }
-}
+constexpr std::string_view kFrameEnd = "</battleFrame>\n";
+constexpr std::string_view kDocumentEnd = "</battle>\n";
 
+/// The opening of the document, up to its first frame.
 template <class Form>
-void writeDocument(const stOutFightDataToGS& record, int32_t mapID, const Form& form) {
+void writeHead(const stOutFightDataToGS& record, int32_t mapID, const Form& form) {
     form.line("<battle frameTime=\"", kFrameTime, "\" map=\"", mapID, "\">\n");
     form.write("<battleInit>\n");
     for (const stFightDataInit& unit : record.listInitUnit) form.write(unit);
     form.write("</battleInit>\n");
-    writeFrames(record, form);
-    form.write("</battle>\n");
 }
 
 }  // namespace
 
-void writeLiveRecord(const stOutFightDataToGS& record, int32_t mapID, bool wholeDocument, CFightLog& log) {
-    if (wholeDocument) {
-        writeDocument(record, mapID, LiveForm{log});
-    } else {
-        writeFrames(record, LiveForm{log});
-    }
+void LiveRecordText::open(const stOutFightDataToGS& record, int32_t mapID, bool wholeDocument,
+                          const stFightDataMsg& frame, CFightLog& log) {
+    log_ = &log;
+    wholeDocument_ = wholeDocument;
+    const LiveForm form{log};
+    if (wholeDocument) writeHead(record, mapID, form);
+    form.write(frame);
+}
+
+void LiveRecordText::writeTeam(const stTeamFrameData& team) const {
+    writeTeamLine(LiveForm{*log_}, team, "\"/>\n");
+}
+
+void LiveRecordText::close() const {
+    const LiveForm form{*log_};
+    form.write(kFrameEnd);
+    if (wholeDocument_) form.write(kDocumentEnd);
 }
 
 void writeRecordFile(const stOutFightDataToGS& record, int32_t mapID, std::ostream& file) {
-    writeDocument(record, mapID, FileForm{file});
+    const FileForm form{file};
+    writeHead(record, mapID, form);
+    for (const stFightDataMsg& frame : record.listFrame) {
+        form.write(frame);
+        for (const stGeneralFightDataInfo& team : frame.listTeam) form.write(team);
+        form.write(kFrameEnd);
+    }
+    form.write(kDocumentEnd);
 }
