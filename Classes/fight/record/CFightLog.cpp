@@ -29,17 +29,8 @@ void CFightLog::FightDataInput(std::string_view text) {
     endPiece(std::copy(text.begin(), text.end(), room));
 }
 
-char* CFightLog::roomForPiece(size_t room) {
-    const size_t needed = frameTextSize_ + room;
-    if (arrFrameText.size() < needed) arrFrameText.resize(std::max(needed, 2 * arrFrameText.size()));
-    return arrFrameText.data() + frameTextSize_;
-}
-
-void CFightLog::endPiece(const char* end) {
-    const auto size = static_cast<size_t>(end - (arrFrameText.data() + frameTextSize_));
-    if (size == 0) return;  // It would read as the end of the frame.
-    frameTextSize_ += size;
-    pieceEnds_.push_back(frameTextSize_);
+void CFightLog::growFrameText(size_t needed) {
+    arrFrameText.resize(std::max(needed, 2 * arrFrameText.size()));
 }
 
 std::string_view CFightLog::GetFightData() {

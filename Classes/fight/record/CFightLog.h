@@ -51,8 +51,20 @@ public:
     std::string GetFightLog();
 
 private:
-    char* roomForPiece(size_t room);
-    void endPiece(const char* end);
+    // In the header, so that the writer of each line takes them in: a frame writes a piece for every unit, and two
+    // calls around each of those lines were a part of writing it.
+    char* roomForPiece(size_t room) {
+        const size_t needed = frameTextSize_ + room;
+        if (arrFrameText.size() < needed) growFrameText(needed);
+        return arrFrameText.data() + frameTextSize_;
+    }
+    void endPiece(const char* end) {
+        const auto size = static_cast<size_t>(end - (arrFrameText.data() + frameTextSize_));
+        if (size == 0) return;  // It would read as the end of the frame.
+        frameTextSize_ += size;
+        pieceEnds_.push_back(frameTextSize_);
+    }
+    void growFrameText(size_t needed);
 
     std::string arrLogText;
     int nLogCount = 0;
