@@ -191,6 +191,15 @@ TEST(Record, TheChannelHandsOutEachPieceOnceAndKeepsADevelopersLog) {
     EXPECT_EQ(log.GetFightData(), "one");
     EXPECT_EQ(log.GetFightData(), "two");
     EXPECT_EQ(log.GetFightData(), "");
+    EXPECT_EQ(log.GetRestOfFightData(), "");
+
+    // What is left after a piece was taken comes out whole, once.
+    log.ClearFightData(true);
+    for (const std::string_view piece : {"one", "two", "three"}) log.FightDataInput(piece);
+    EXPECT_EQ(log.GetFightData(), "one");
+    EXPECT_EQ(log.GetRestOfFightData(), "twothree");
+    EXPECT_EQ(log.GetRestOfFightData(), "");
+    EXPECT_EQ(log.GetFightData(), "");
 
     // The effects are handed out once, whichever way, and what the caller held stays in front of them.
     log.FightSkillDataInput("1_2_0_0_0_3_0_0_0;");

@@ -162,19 +162,10 @@ void BattleRunner::fight(const Print& print) {
 }
 
 /// The scene takes a frame's record line by line, as its pieces. They lie one after another in the log, so they are
-/// printed together: a stream of battles prints millions of lines, and a call for each was much of the cost of printing
-/// them.
+/// taken at once and printed together, without a walk over them: a stream of battles prints millions of lines, and a
+/// call for each was much of the cost of printing them.
 void BattleRunner::printRecord(const Print& print, CFightLog& log) {
-    std::string_view together;
-    for (std::string_view piece = log.GetFightData(); !piece.empty(); piece = log.GetFightData()) {
-        if (together.data() + together.size() == piece.data()) {
-            together = {together.data(), together.size() + piece.size()};
-            continue;
-        }
-        if (!together.empty()) print(together);
-        together = piece;
-    }
-    if (!together.empty()) print(together);
+    if (const std::string_view record = log.GetRestOfFightData(); !record.empty()) print(record);
 }
 
 /// An order's line with what it answered: "LINE:REPLY". A battle gives hundreds of orders, and joining each line into

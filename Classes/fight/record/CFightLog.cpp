@@ -40,6 +40,12 @@ std::string_view CFightLog::GetFightData() {
     return {arrFrameText.data() + begin, end - begin};
 }
 
+std::string_view CFightLog::GetRestOfFightData() {
+    const size_t begin = nFrameReadCount == 0 ? 0 : pieceEnds_[nFrameReadCount - 1];
+    nFrameReadCount = pieceEnds_.size();
+    return {arrFrameText.data() + begin, frameTextSize_ - begin};
+}
+
 void CFightLog::FightDataInputXML() const {
     std::ofstream file("Client_battle.xml", std::ios::binary | std::ios::app);
     if (nFrameReadCount == 0) file.write(arrFrameText.data(), static_cast<std::streamsize>(frameTextSize_));

@@ -27,6 +27,10 @@ public:
     /// Hands out the next piece, or an empty text when none is left. It is valid until the next step.
     std::string_view GetFightData();
 
+    /// Hands out every piece that is left as one text, for they lie one after another; empty when none is left. It is
+    /// valid until the next step.
+    std::string_view GetRestOfFightData();
+
     /// Appends the pieces to "Client_battle.xml" in the working folder; nothing once the first was handed out.
     void FightDataInputXML() const;
 
