@@ -1,6 +1,7 @@
 #include "fight/map/CAStar.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <optional>
@@ -14,6 +15,14 @@ namespace {
 constexpr int32_t kStraightCost = 10;
 constexpr int32_t kDiagonalCost = 14;
 constexpr int32_t kIDsPerRow = 1000;
+/// The cost limit of a cell that the search has not reached: any way into it is worth a note.
+constexpr int32_t kUnreached = INT32_MAX;
+
+/// The three by three cells around a cell, row by row and column by column: the neighbour bits, as the server visits
+/// them. Bit 3 (dx + 1) + (dy + 1) is the step (dx, dy); the diagonal steps are the even bits but the centre's.
+constexpr std::array<Points, 9> kNeighbours{
+    {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+constexpr uint8_t kCentreBit = 4;
 
 int32_t fewestSteps(Points from, Points to) {
     return std::max(std::abs(from.x - to.x), std::abs(from.y - to.y));
@@ -51,6 +60,8 @@ bool CAStar::search(Points start, Points target, const CSupFightMap& map, std::v
     return true;
 }
 
+/// The steps are followed back from the target by the neighbour bit noted on each cell, which needs neither a pointer
+/// per cell nor a division to find a parent's cell; the start is the one cell reached by no step.
 std::span<const Points> CAStar::pathOf(Points start, Points target, const CSupFightMap& map, Occupied occupied) {
     const int32_t from = map.GetMapIndex(start);
     const int32_t to = map.GetMapIndex(target);
@@ -61,40 +72,59 @@ std::span<const Points> CAStar::pathOf(Points start, Points target, const CSupFi
     static CAStar searcher;  // Kept only for its memory: no search sees anything of the one before.
     static std::vector<Points> found;
     found.clear();
-    if (const NodePoints* end = searcher.FindPath(start, target, map, occupied)) {
-        for (const NodePoints* node = end; node; node = node->pParent) found.push_back(node->stCell);
+    if (searcher.FindPath(start, target, map, occupied)) {
+        Points cell = target;
+        found.push_back(cell);
+        for (int32_t index = to; index != from;) {
+            const uint8_t step = searcher.vecStep[static_cast<size_t>(index)];
+            cell = {cell.x - kNeighbours[step].x, cell.y - kNeighbours[step].y};
+            index -= searcher.stepIndex_[step];
+            found.push_back(cell);
+        }
         std::ranges::reverse(found);
     }
     if (occupied == Occupied::Cross) map.crossingPaths_.remember(from, to, found);
     return found;
 }
 
-const NodePoints* CAStar::FindPath(Points start, Points target, const CSupFightMap& map, Occupied occupied) {
+bool CAStar::FindPath(Points start, Points target, const CSupFightMap& map, Occupied occupied) {
     reset(map);
     target_ = target;
+    targetIndex_ = map.GetMapIndex(target);
     bAvoidOccupied = occupied == Occupied::Avoid;
-    UpdateNode(mapNodes[map.GetMapIndex(start)], start, nullptr, 0);
+    UpdateNode(map.GetMapIndex(start), start, kCentreBit, 0);
 
     while (!openList().empty()) {
-        NodePoints& node = GetFirst();
-        node.bInOpen = false;
-        node.bInClose = true;
+        const OpenEntry node = GetFirst();
+        // A node closes with the complement of its cost. With two entries the list can hand out a closed node once
+        // more (see below), and it is then expanded again with the cost it closed with.
+        int32_t& limit = vecLimit[static_cast<size_t>(node.index)];
+        const int32_t costG = limit < 0 ? ~limit : limit;
+        limit = ~costG;
         // The server's search drops the front entry of its list here, whichever node won. With two entries these can
-        // differ: the dropped one stays marked open and is never expanded. Paths must match, so this does the same.
+        // differ: the dropped one stays open and is never expanded, and the winner stays in the list. Paths must
+        // match, so this does the same.
         ++openBegin_;
-        if (node.stCell == target) return &node;
-        visitNeighbours(node);
+        if (node.index == targetIndex_) return true;
+        visitNeighbours(node, costG);
     }
-    return nullptr;
+    return false;
 }
 
-/// Only the nodes of the last search were touched, and `vecOpen` still lists them all.
+/// Only the cells of the last search were touched, and `vecOpen` still lists them all. Cells that a larger map adds
+/// start unreached.
 void CAStar::reset(const CSupFightMap& map) {
-    for (NodePoints* node : vecOpen) node->bInOpen = node->bInClose = false;
-    vecOpen.clear();
-    openBegin_ = 0;
-    mapNodes.resize(map.pCells.size());
+    for (const OpenEntry& entry : std::span(vecOpen).first(openEnd_)) {
+        vecLimit[static_cast<size_t>(entry.index)] = kUnreached;
+    }
+    openBegin_ = openEnd_ = 0;
+    vecLimit.resize(map.pCells.size(), kUnreached);
+    vecStep.resize(map.pCells.size());
+    vecOpen.resize(map.pCells.size());
     pFightMap = &map;
+    for (uint8_t step = 0; step < kNeighbours.size(); ++step) {
+        stepIndex_[step] = kNeighbours[step].x * map.columns() + kNeighbours[step].y;
+    }
 }
 
 /// The eight cells around, row by row and column by column, as the server visits them. A diagonal step between two
@@ -103,69 +133,92 @@ void CAStar::reset(const CSupFightMap& map) {
 /// Whether a neighbour is worth a note (walkable, not closed, new or reached more cheaply) is hard to foresee cell by
 /// cell, so the answers for the three by three cells are first gathered as bits, without a branch, and only the cells
 /// whose bit is set are then visited, in the same order. This is exact: a note on one cell changes no other cell's
-/// answer, and the cell of `from` itself, closed just before, never has its bit set.
-void CAStar::visitNeighbours(const NodePoints& from) {
-    const Points centre = from.stCell;
-    const Points first{std::max(centre.x - 1, 0), std::max(centre.y - 1, 0)};
-    const Points last{std::min(centre.x + 1, pFightMap->rows() - 1), std::min(centre.y + 1, pFightMap->columns() - 1)};
-    const int32_t straight = from.nValueG + kStraightCost;
-    const int32_t diagonal = from.nValueG + kDiagonalCost;
+/// answer, and the cell of `from` itself, closed just before, never has its bit set. A cell away from the edges has
+/// all eight neighbours at fixed steps of map index, so it is tested without bounds; a cell on an edge takes the
+/// neighbours within the grid.
+void CAStar::visitNeighbours(const OpenEntry& from, int32_t costG) {
+    const Points centre = from.cell;
+    const int32_t straight = costG + kStraightCost;
+    const int32_t diagonal = costG + kDiagonalCost;
+    const CSupMapCellinfo* ground = pFightMap->pCells.data();
+    const int32_t* limit = vecLimit.data();
+    uint32_t worth = 0;
+    const auto test = [&](uint8_t step, int32_t index) {
+        const int32_t cost = step % 2 == 0 ? diagonal : straight;
+        // The target is never avoided, though a unit stands on it.
+        const bool avoided = bAvoidOccupied & ground[index].bOccupied & (index != targetIndex_);
+        const bool candidate = (cost < limit[index]) & (ground[index].nTerrain != Terrain::Blocked) & !avoided;
+        worth |= uint32_t{candidate} << step;
+    };
 
-    uint32_t worth = 0;  // Bit 3 (x - centre.x + 1) + (y - centre.y + 1) for cell (x, y).
-    for (int32_t x = first.x; x <= last.x; ++x) {
-        const int32_t rowStart = pFightMap->GetMapIndex({x, 0});
-        const CSupMapCellinfo* ground = &pFightMap->pCells[rowStart];
-        const NodePoints* nodes = &mapNodes[rowStart];
-        const bool otherRow = x != centre.x;
-        for (int32_t y = first.y; y <= last.y; ++y) {
-            const NodePoints& node = nodes[y];
-            const int32_t cost = otherRow && y != centre.y ? diagonal : straight;
-            // The target is never avoided, though a unit stands on it.
-            const bool avoided = bAvoidOccupied & ground[y].bOccupied & !(Points{x, y} == target_);
-            const bool candidate = !node.bInClose & (ground[y].nTerrain != Terrain::Blocked) & !avoided &
-                                   (!node.bInOpen | (cost < node.nValueG));
-            worth |= uint32_t{candidate} << (3 * (x - centre.x + 1) + (y - centre.y + 1));
+    const int32_t rows = pFightMap->rows();
+    const int32_t columns = pFightMap->columns();
+    if (centre.x > 0 && centre.x < rows - 1 && centre.y > 0 && centre.y < columns - 1) {
+        for (uint8_t step = 0; step < kNeighbours.size(); ++step) {
+            if (step != kCentreBit) test(step, from.index + stepIndex_[step]);
+        }
+    } else {
+        for (uint8_t step = 0; step < kNeighbours.size(); ++step) {
+            const Points cell{centre.x + kNeighbours[step].x, centre.y + kNeighbours[step].y};
+            if (cell.x >= 0 && cell.x < rows && cell.y >= 0 && cell.y < columns)
+                test(step, from.index + stepIndex_[step]);
         }
     }
 
     while (worth != 0) {
-        const int bit = std::countr_zero(worth);
+        const auto step = static_cast<uint8_t>(std::countr_zero(worth));
         worth &= worth - 1;
-        const Points cell{centre.x + bit / 3 - 1, centre.y + bit % 3 - 1};
-        const bool diagonalStep = cell.x != centre.x && cell.y != centre.y;
-        UpdateNode(mapNodes[pFightMap->GetMapIndex(cell)], cell, &from, diagonalStep ? diagonal : straight);
+        const Points cell{centre.x + kNeighbours[step].x, centre.y + kNeighbours[step].y};
+        UpdateNode(from.index + stepIndex_[step], cell, step, step % 2 == 0 ? diagonal : straight);
     }
 }
 
-/// Notes the way to a cell that is new or is now reached more cheaply than before.
-inline void CAStar::UpdateNode(NodePoints& node, Points cell, const NodePoints* parent, int32_t cost) {
-    node.nValueG = cost;
-    node.nValueF = cost + GetnValueH(cell, target_);
-    node.pParent = parent;
-    if (node.bInOpen) return;  // A node that became cheaper keeps its place in the list.
-    node.stCell = cell;
-    node.bInOpen = true;
-    AddOpenVet(node);
+/// Notes the way to a cell that is new or is now reached more cheaply than before. A cell that became cheaper keeps
+/// its place in the list, though its entry takes the new estimate. Such cells are few, and the list is short, so the
+/// entry is looked for rather than every move in the list noted in its cell; a cell whose entry was dropped has none.
+inline void CAStar::UpdateNode(int32_t index, Points cell, uint8_t step, int32_t cost) {
+    const int32_t valueF = cost + GetnValueH(cell, target_);
+    int32_t& limit = vecLimit[static_cast<size_t>(index)];
+    const bool reached = limit != kUnreached;
+    limit = cost;
+    vecStep[static_cast<size_t>(index)] = step;
+    if (!reached) {
+        AddOpenVet({valueF, index, cell});
+        return;
+    }
+    for (OpenEntry& entry : openList()) {
+        if (entry.index == index) {
+            entry.nValueF = valueF;
+            return;
+        }
+    }
 }
 
-void CAStar::AddOpenVet(NodePoints& node) {
-    vecOpen.push_back(&node);
+/// Entries move up by one copy each rather than by swaps.
+inline void CAStar::AddOpenVet(const OpenEntry& entry) {
+    ++openEnd_;
     const std::span open = openList();
     // Here the parent of entry i is i / 2, although GetFirst takes its children to be 2i + 1 and 2i + 2.
-    for (size_t i = open.size() - 1; open[i / 2]->nValueF > node.nValueF; i /= 2) std::swap(open[i / 2], open[i]);
+    size_t i = open.size() - 1;
+    for (; i > 0 && open[i / 2].nValueF > entry.nValueF; i /= 2) open[i] = open[i / 2];
+    open[i] = entry;
 }
 
-NodePoints& CAStar::GetFirst() {
+/// The front entry moves down by one copy each rather than by swaps.
+CAStar::OpenEntry CAStar::GetFirst() {
     const std::span open = openList();
-    if (open.size() == 2) return open[0]->nValueF < open[1]->nValueF ? *open[0] : *open[1];
+    if (open.size() == 2) return open[0].nValueF < open[1].nValueF ? open[0] : open[1];
 
     // A last child without a sibling is never compared.
-    for (size_t i = 0; 2 * i + 2 < open.size();) {
+    const OpenEntry front = open[0];
+    size_t i = 0;
+    while (2 * i + 2 < open.size()) {
         const size_t left = 2 * i + 1;
-        const size_t child = open[left]->nValueF < open[left + 1]->nValueF ? left : left + 1;
-        if (open[i]->nValueF <= open[child]->nValueF) break;
-        std::swap(open[i], open[child]);
+        const size_t child = open[left].nValueF < open[left + 1].nValueF ? left : left + 1;
+        if (front.nValueF <= open[child].nValueF) break;
+        open[i] = open[child];
         i = child;
     }
-    return *open[0];
+    open[i] = front;
+    return open[0];
 }

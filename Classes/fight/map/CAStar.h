@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -11,16 +12,6 @@ class CSupFightMap;
 
 /// Whether a search goes around the cells on which units stand. The target cell is never avoided.
 enum class Occupied { Cross, Avoid };
-
-/// The search's note on one cell.
-struct NodePoints {
-    Points stCell;
-    int32_t nValueF = 0;
-    int32_t nValueG = 0;
-    bool bInOpen = false;
-    bool bInClose = false;
-    const NodePoints* pParent = nullptr;
-};
 
 /// Finds paths over the grid, eight neighbours to a cell. The open list is not a true heap, and it can lose nodes; the
 /// server's search has the same list and the paths must match, so its every step is part of the rules.
@@ -43,28 +34,45 @@ public:
     static int32_t GetnValueH(Points from, Points to);
 
 private:
+    /// An entry of the open list. The estimate lies beside the cell, so that ordering the list reads no cell's note.
+    struct OpenEntry {
+        int32_t nValueF = 0;
+        int32_t index = 0;  ///< The map index of `cell`.
+        Points cell;
+    };
+
     static bool search(Points start, Points target, const CSupFightMap& map, std::vector<Points>* path,
                        int32_t maxSteps, Occupied occupied);
     /// The start cell and the steps from it to the target, or an empty path.
     static std::span<const Points> pathOf(Points start, Points target, const CSupFightMap& map, Occupied occupied);
 
-    /// Answers the target's node, from which the parents lead back to the start, or null.
-    const NodePoints* FindPath(Points start, Points target, const CSupFightMap& map, Occupied occupied);
+    /// Whether the target is reached; the steps of `vecStep` then lead back from it to the start.
+    bool FindPath(Points start, Points target, const CSupFightMap& map, Occupied occupied);
     void reset(const CSupFightMap& map);
-    void visitNeighbours(const NodePoints& from);
-    void UpdateNode(NodePoints& node, Points cell, const NodePoints* parent, int32_t cost);
-    void AddOpenVet(NodePoints& node);
-    NodePoints& GetFirst();
+    void visitNeighbours(const OpenEntry& from, int32_t costG);
+    void UpdateNode(int32_t index, Points cell, uint8_t step, int32_t cost);
+    void AddOpenVet(const OpenEntry& entry);
+    OpenEntry GetFirst();
 
-    /// The open list: the entries of `vecOpen` from `openBegin_` on.
-    std::span<NodePoints*> openList() { return std::span(vecOpen).subspan(openBegin_); }
+    /// The open list: the entries of `vecOpen` from `openBegin_` up to `openEnd_`.
+    std::span<OpenEntry> openList() { return std::span(vecOpen).subspan(openBegin_, openEnd_ - openBegin_); }
 
-    std::vector<NodePoints> mapNodes;  ///< By map index.
-    /// Every node that this search has made, in the order made. The entries before `openBegin_` have left the open
-    /// list, so the list of nodes to reset for the next search costs nothing to keep.
-    std::vector<NodePoints*> vecOpen;
+    /// By map index, the cost below which a way into the cell is worth a note: any for a cell not reached
+    /// (`kUnreached`), a cheaper one than its cost so far for an open cell, and none for a closed one, which holds the
+    /// complement of its cost, below zero. The neighbour test reads these nine at a time, so they lie close together.
+    std::vector<int32_t> vecLimit;
+    /// By map index, the neighbour bit, as `visitNeighbours` numbers them, of the last step into the cell.
+    std::vector<uint8_t> vecStep;
+    /// Its first `openEnd_` entries are every cell that this search has reached, in the order reached; a cell is
+    /// reached once, so there is room for all. The entries before `openBegin_` have left the open list, so the list of
+    /// cells to reset for the next search costs nothing to keep.
+    std::vector<OpenEntry> vecOpen;
     size_t openBegin_ = 0;
+    size_t openEnd_ = 0;
     const CSupFightMap* pFightMap = nullptr;
     bool bAvoidOccupied = false;
     Points target_;
+    int32_t targetIndex_ = 0;
+    /// By neighbour bit, the difference of map index that the step makes on this map.
+    std::array<int32_t, 9> stepIndex_{};
 };
