@@ -100,6 +100,19 @@ TEST(Path, WithTwoOpenNodesTheFirstIsLostOnATie) {
     EXPECT_TRUE(CAStar::FindPathByIndex({1, 0}, {1, 3}, gridOf({"#.##", ".##.", "#..#"}), path));
 }
 
+TEST(Path, AMapMadeAgainIsSearchedOnItsNewGround) {
+    CSupFightMap map = gridOf({"...", "...", "..."});
+    Path path;
+    ASSERT_TRUE(CAStar::FindPathByIndex({0, 0}, {2, 2}, map, path));
+    EXPECT_THAT(path, ElementsAre(Points{0, 0}, Points{1, 1}, Points{2, 2}));
+    map.IniMapCell(3, 3);
+    for (CSupMapCellinfo& cell : map.pCells) cell.nTerrain = Terrain::Plain;
+    map.pCells[4].nTerrain = Terrain::Blocked;  // The middle.
+    ASSERT_TRUE(CAStar::FindPathByIndex({0, 0}, {2, 2}, map, path));
+    EXPECT_EQ(path.size(), 4U);
+    EXPECT_THAT(path, testing::Not(testing::Contains(Points{1, 1})));
+}
+
 /// The server's search step by step as it is written down, with a node map, a list that loses its front entry and no
 /// short cuts, to hold the faster one to it.
 class PlainSearch {

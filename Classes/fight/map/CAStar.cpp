@@ -15,8 +15,10 @@ namespace {
 constexpr int32_t kStraightCost = 10;
 constexpr int32_t kDiagonalCost = 14;
 constexpr int32_t kIDsPerRow = 1000;
-/// The cost limit of a cell that the search has not reached: any way into it is worth a note.
+/// The cost limits of cells that the search has not reached: any way into a walkable one is worth a note, and none
+/// into a blocked one.
 constexpr int32_t kUnreached = INT32_MAX;
+constexpr int32_t kBlocked = INT32_MIN;
 
 /// The three by three cells around a cell, row by row and column by column: the neighbour bits, as the server visits
 /// them. Bit 3 (dx + 1) + (dy + 1) is the step (dx, dy); the diagonal steps are the even bits but the centre's.
@@ -75,7 +77,7 @@ std::span<const Points> CAStar::pathOf(Points start, Points target, const CSupFi
     if (searcher.FindPath(start, target, map, occupied)) {
         Points cell = target;
         found.push_back(cell);
-        for (int32_t index = to; index != from;) {
+        for (int32_t index = searcher.gridIndex(target); index != searcher.gridIndex(start);) {
             const uint8_t step = searcher.vecStep[static_cast<size_t>(index)];
             cell = {cell.x - kNeighbours[step].x, cell.y - kNeighbours[step].y};
             index -= searcher.stepIndex_[step];
@@ -87,44 +89,67 @@ std::span<const Points> CAStar::pathOf(Points start, Points target, const CSupFi
     return found;
 }
 
-bool CAStar::FindPath(Points start, Points target, const CSupFightMap& map, Occupied occupied) {
-    reset(map);
-    target_ = target;
-    targetIndex_ = map.GetMapIndex(target);
-    bAvoidOccupied = occupied == Occupied::Avoid;
-    UpdateNode(map.GetMapIndex(start), start, kCentreBit, 0);
+/// The terrain does not change once the map is read, so this is done once, by the first search after `IniMapCell`.
+void CAStar::layOutGrid(const CSupFightMap& map) {
+    const int32_t columns = map.columns();
+    const auto gridColumns = static_cast<size_t>(columns) + 2;
+    std::vector<int32_t>& limits = map.pathLimits_;
+    limits.assign((static_cast<size_t>(map.rows()) + 2) * gridColumns, kBlocked);
+    for (int32_t x = 0; x < map.rows(); ++x) {
+        const CSupMapCellinfo* ground = &map.pCells[static_cast<size_t>(x) * static_cast<size_t>(columns)];
+        int32_t* row = &limits[(static_cast<size_t>(x) + 1) * gridColumns + 1];
+        for (int32_t y = 0; y < columns; ++y) row[y] = ground[y].nTerrain == Terrain::Blocked ? kBlocked : kUnreached;
+    }
+}
 
+/// The search leaves the map's grid as it found it (see `forget`), so that it keeps no note on any cell: the next
+/// search, on this map or on another, starts from the terrain alone.
+bool CAStar::FindPath(Points start, Points target, const CSupFightMap& map, Occupied occupied) {
+    begin(map);
+    target_ = target;
+    targetIndex_ = gridIndex(target);
+    bAvoidOccupied = occupied == Occupied::Avoid;
+    UpdateNode(gridIndex(start), start, kCentreBit, 0);
+
+    bool reached = false;
     while (!openList().empty()) {
         const OpenEntry node = GetFirst();
         // A node closes with the complement of its cost. With two entries the list can hand out a closed node once
         // more (see below), and it is then expanded again with the cost it closed with.
-        int32_t& limit = vecLimit[static_cast<size_t>(node.index)];
+        int32_t& limit = limits_[node.index];
         const int32_t costG = limit < 0 ? ~limit : limit;
         limit = ~costG;
         // The server's search drops the front entry of its list here, whichever node won. With two entries these can
         // differ: the dropped one stays open and is never expanded, and the winner stays in the list. Paths must
         // match, so this does the same.
         ++openBegin_;
-        if (node.index == targetIndex_) return true;
+        if (node.index == targetIndex_) {
+            reached = true;
+            break;
+        }
         visitNeighbours(node, costG);
     }
-    return false;
+    forget();
+    return reached;
 }
 
-/// Only the cells of the last search were touched, and `vecOpen` still lists them all. Cells that a larger map adds
-/// start unreached.
-void CAStar::reset(const CSupFightMap& map) {
-    for (const OpenEntry& entry : std::span(vecOpen).first(openEnd_)) {
-        vecLimit[static_cast<size_t>(entry.index)] = kUnreached;
+void CAStar::begin(const CSupFightMap& map) {
+    if (map.pathLimits_.empty()) layOutGrid(map);
+    limits_ = map.pathLimits_.data();
+    pFightMap = &map;
+    gridColumns_ = map.columns() + 2;
+    for (uint8_t step = 0; step < kNeighbours.size(); ++step) {
+        stepIndex_[step] = kNeighbours[step].x * gridColumns_ + kNeighbours[step].y;
+        stepMapIndex_[step] = kNeighbours[step].x * map.columns() + kNeighbours[step].y;
     }
     openBegin_ = openEnd_ = 0;
-    vecLimit.resize(map.pCells.size(), kUnreached);
-    vecStep.resize(map.pCells.size());
+    vecStep.resize(map.pathLimits_.size());
     vecOpen.resize(map.pCells.size());
-    pFightMap = &map;
-    for (uint8_t step = 0; step < kNeighbours.size(); ++step) {
-        stepIndex_[step] = kNeighbours[step].x * map.columns() + kNeighbours[step].y;
-    }
+}
+
+/// Only the cells that this search reached were touched, and `vecOpen` lists them all.
+void CAStar::forget() {
+    for (const OpenEntry& entry : std::span(vecOpen).first(openEnd_)) limits_[entry.index] = kUnreached;
 }
 
 /// The eight cells around, row by row and column by column, as the server visits them. A diagonal step between two
@@ -133,42 +158,34 @@ void CAStar::reset(const CSupFightMap& map) {
 /// Whether a neighbour is worth a note (walkable, not closed, new or reached more cheaply) is hard to foresee cell by
 /// cell, so the answers for the three by three cells are first gathered as bits, without a branch, and only the cells
 /// whose bit is set are then visited, in the same order. This is exact: a note on one cell changes no other cell's
-/// answer, and the cell of `from` itself, closed just before, never has its bit set. A cell away from the edges has
-/// all eight neighbours at fixed steps of map index, so it is tested without bounds; a cell on an edge takes the
-/// neighbours within the grid.
+/// answer, and the cell of `from` itself, closed just before, never has its bit set. The grid's limits answer all
+/// but the units: every cell of the map has its eight neighbours in the grid, and the border and blocked cells take
+/// no way. A search around units then drops the occupied cells, which lie within the map.
 void CAStar::visitNeighbours(const OpenEntry& from, int32_t costG) {
-    const Points centre = from.cell;
     const int32_t straight = costG + kStraightCost;
     const int32_t diagonal = costG + kDiagonalCost;
-    const CSupMapCellinfo* ground = pFightMap->pCells.data();
-    const int32_t* limit = vecLimit.data();
+    const int32_t* around = limits_ + from.index;
     uint32_t worth = 0;
-    const auto test = [&](uint8_t step, int32_t index) {
+    for (uint8_t step = 0; step < kNeighbours.size(); ++step) {
         const int32_t cost = step % 2 == 0 ? diagonal : straight;
-        // The target is never avoided, though a unit stands on it.
-        const bool avoided = bAvoidOccupied & ground[index].bOccupied & (index != targetIndex_);
-        const bool candidate = (cost < limit[index]) & (ground[index].nTerrain != Terrain::Blocked) & !avoided;
-        worth |= uint32_t{candidate} << step;
-    };
+        if (step != kCentreBit) worth |= uint32_t{cost < around[stepIndex_[step]]} << step;
+    }
 
-    const int32_t rows = pFightMap->rows();
-    const int32_t columns = pFightMap->columns();
-    if (centre.x > 0 && centre.x < rows - 1 && centre.y > 0 && centre.y < columns - 1) {
-        for (uint8_t step = 0; step < kNeighbours.size(); ++step) {
-            if (step != kCentreBit) test(step, from.index + stepIndex_[step]);
-        }
-    } else {
-        for (uint8_t step = 0; step < kNeighbours.size(); ++step) {
-            const Points cell{centre.x + kNeighbours[step].x, centre.y + kNeighbours[step].y};
-            if (cell.x >= 0 && cell.x < rows && cell.y >= 0 && cell.y < columns)
-                test(step, from.index + stepIndex_[step]);
+    if (bAvoidOccupied) {
+        const CSupMapCellinfo* ground = &pFightMap->pCells[static_cast<size_t>(pFightMap->GetMapIndex(from.cell))];
+        for (uint32_t bits = worth; bits != 0; bits &= bits - 1) {
+            const int step = std::countr_zero(bits);
+            // The target is never avoided, though a unit stands on it.
+            if (ground[stepMapIndex_[step]].bOccupied && from.index + stepIndex_[step] != targetIndex_) {
+                worth &= ~(uint32_t{1} << step);
+            }
         }
     }
 
     while (worth != 0) {
         const auto step = static_cast<uint8_t>(std::countr_zero(worth));
         worth &= worth - 1;
-        const Points cell{centre.x + kNeighbours[step].x, centre.y + kNeighbours[step].y};
+        const Points cell{from.cell.x + kNeighbours[step].x, from.cell.y + kNeighbours[step].y};
         UpdateNode(from.index + stepIndex_[step], cell, step, step % 2 == 0 ? diagonal : straight);
     }
 }
@@ -178,7 +195,7 @@ void CAStar::visitNeighbours(const OpenEntry& from, int32_t costG) {
 /// entry is looked for rather than every move in the list noted in its cell; a cell whose entry was dropped has none.
 inline void CAStar::UpdateNode(int32_t index, Points cell, uint8_t step, int32_t cost) {
     const int32_t valueF = cost + GetnValueH(cell, target_);
-    int32_t& limit = vecLimit[static_cast<size_t>(index)];
+    int32_t& limit = limits_[index];
     const bool reached = limit != kUnreached;
     limit = cost;
     vecStep[static_cast<size_t>(index)] = step;

@@ -37,7 +37,7 @@ private:
     /// An entry of the open list. The estimate lies beside the cell, so that ordering the list reads no cell's note.
     struct OpenEntry {
         int32_t nValueF = 0;
-        int32_t index = 0;  ///< The map index of `cell`.
+        int32_t index = 0;  ///< The index of `cell` in the search's grid.
         Points cell;
     };
 
@@ -45,10 +45,13 @@ private:
                        int32_t maxSteps, Occupied occupied);
     /// The start cell and the steps from it to the target, or an empty path.
     static std::span<const Points> pathOf(Points start, Points target, const CSupFightMap& map, Occupied occupied);
+    /// Makes the search's grid of a map from its terrain.
+    static void layOutGrid(const CSupFightMap& map);
 
     /// Whether the target is reached; the steps of `vecStep` then lead back from it to the start.
     bool FindPath(Points start, Points target, const CSupFightMap& map, Occupied occupied);
-    void reset(const CSupFightMap& map);
+    void begin(const CSupFightMap& map);
+    void forget();
     void visitNeighbours(const OpenEntry& from, int32_t costG);
     void UpdateNode(int32_t index, Points cell, uint8_t step, int32_t cost);
     void AddOpenVet(const OpenEntry& entry);
@@ -56,23 +59,25 @@ private:
 
     /// The open list: the entries of `vecOpen` from `openBegin_` up to `openEnd_`.
     std::span<OpenEntry> openList() { return std::span(vecOpen).subspan(openBegin_, openEnd_ - openBegin_); }
+    int32_t gridIndex(Points cell) const { return (cell.x + 1) * gridColumns_ + cell.y + 1; }
 
-    /// By map index, the cost below which a way into the cell is worth a note: any for a cell not reached
-    /// (`kUnreached`), a cheaper one than its cost so far for an open cell, and none for a closed one, which holds the
-    /// complement of its cost, below zero. The neighbour test reads these nine at a time, so they lie close together.
-    std::vector<int32_t> vecLimit;
-    /// By map index, the neighbour bit, as `visitNeighbours` numbers them, of the last step into the cell.
+    /// The cost limits of the map's grid in this search; see `CSupFightMap::pathLimits_`.
+    int32_t* limits_ = nullptr;
+    /// By index of the search's grid, the neighbour bit, as `visitNeighbours` numbers them, of the last step into the
+    /// cell.
     std::vector<uint8_t> vecStep;
     /// Its first `openEnd_` entries are every cell that this search has reached, in the order reached; a cell is
     /// reached once, so there is room for all. The entries before `openBegin_` have left the open list, so the list of
-    /// cells to reset for the next search costs nothing to keep.
+    /// cells to reset after the search costs nothing to keep.
     std::vector<OpenEntry> vecOpen;
     size_t openBegin_ = 0;
     size_t openEnd_ = 0;
     const CSupFightMap* pFightMap = nullptr;
     bool bAvoidOccupied = false;
     Points target_;
-    int32_t targetIndex_ = 0;
-    /// By neighbour bit, the difference of map index that the step makes on this map.
+    int32_t targetIndex_ = 0;  ///< In the search's grid.
+    int32_t gridColumns_ = 0;  ///< The map's columns and the two of the border.
+    /// By neighbour bit, the difference of index that the step makes in the search's grid, and in the map.
     std::array<int32_t, 9> stepIndex_{};
+    std::array<int32_t, 9> stepMapIndex_{};
 };

@@ -15,6 +15,7 @@ void CSupFightMap::IniMapCell(int32_t rows, int32_t columns) {
     sitesListed_ = false;
     markedCells_.clear();
     crossingPaths_.clear();
+    pathLimits_.clear();
 }
 
 void CSupFightMap::scanTerrain() {

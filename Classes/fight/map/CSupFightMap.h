@@ -178,8 +178,9 @@ public:
     int32_t nMapID;
     std::array<char, 47> szMapName{};
     std::vector<stRoadsStrongHold> listRoadStrongHold;
-    std::vector<stGateGuard> vecGateGuard;   ///< In ascending map index.
-    std::vector<CSupMapCellinfo> pCells;     ///< Row by row.
+    std::vector<stGateGuard> vecGateGuard;  ///< In ascending map index.
+    /// Row by row. Their terrain is read by the first search after `IniMapCell`, and then kept, as it never changes.
+    std::vector<CSupMapCellinfo> pCells;
     std::vector<stMonsterInfo> listSpecial;  ///< In ascending map index.
 
 private:
@@ -195,8 +196,13 @@ private:
     static int32_t centreOf(int32_t cell) { return wrapAdd(wrapMul(cell, kCellPixels), kCellPixels / 2); }
     static int32_t cellOf(int32_t pixel) { return pixel >= 0 ? pixel / kCellPixels : (pixel + 1) / kCellPixels - 1; }
 
-    /// Kept by the path search, which is why it may change on a map that the battle only reads.
+    /// Kept by the path search, which is why these may change on a map that the battle only reads.
     mutable KnownPaths crossingPaths_;
+    /// The search's grid: the cells, row by row, with a border of blocked cells around, so that every cell of the map
+    /// has its eight neighbours in it. By cell, the cost below which a way into it is worth a note: none for a blocked
+    /// cell, and between searches any for a walkable one. A search notes an open cell's cost so far, to take only a
+    /// cheaper way, and a closed cell's cost as its complement, below zero, to take none. Empty until the first search.
+    mutable std::vector<int32_t> pathLimits_;
 
     bool sitesListed_ = false;
     /// The cells marked since the battle began, so that the next one frees only those; when there are as many as
