@@ -144,6 +144,7 @@ void CAStar::begin(const CSupFightMap& map) {
     }
     openBegin_ = openEnd_ = 0;
     vecStep.resize(map.pathLimits_.size());
+    vecPlace.resize(map.pathLimits_.size());
     vecOpen.resize(map.pCells.size());
 }
 
@@ -191,37 +192,32 @@ void CAStar::visitNeighbours(const OpenEntry& from, int32_t costG) {
 }
 
 /// Notes the way to a cell that is new or is now reached more cheaply than before. A cell that became cheaper keeps
-/// its place in the list, though its entry takes the new estimate. Such cells are few, and the list is short, so the
-/// entry is looked for rather than every move in the list noted in its cell; a cell whose entry was dropped has none.
+/// its place in the list, though its entry takes the new estimate; a cell whose entry was dropped writes to the
+/// dropped entry, which nothing reads again.
 inline void CAStar::UpdateNode(int32_t index, Points cell, uint8_t step, int32_t cost) {
     const int32_t valueF = cost + GetnValueH(cell, target_);
     int32_t& limit = limits_[index];
     const bool reached = limit != kUnreached;
     limit = cost;
     vecStep[static_cast<size_t>(index)] = step;
-    if (!reached) {
-        AddOpenVet({valueF, index, cell});
+    if (reached) {
+        vecOpen[vecPlace[static_cast<size_t>(index)]].nValueF = valueF;
         return;
     }
-    for (OpenEntry& entry : openList()) {
-        if (entry.index == index) {
-            entry.nValueF = valueF;
-            return;
-        }
-    }
+    AddOpenVet({valueF, index, cell});
 }
 
-/// Entries move up by one copy each rather than by swaps.
+/// Entries move up by one copy each rather than by swaps, each noting its new place.
 inline void CAStar::AddOpenVet(const OpenEntry& entry) {
     ++openEnd_;
     const std::span open = openList();
     // Here the parent of entry i is i / 2, although GetFirst takes its children to be 2i + 1 and 2i + 2.
     size_t i = open.size() - 1;
-    for (; i > 0 && open[i / 2].nValueF > entry.nValueF; i /= 2) open[i] = open[i / 2];
-    open[i] = entry;
+    for (; i > 0 && open[i / 2].nValueF > entry.nValueF; i /= 2) place(i, open[i / 2]);
+    place(i, entry);
 }
 
-/// The front entry moves down by one copy each rather than by swaps.
+/// The front entry moves down by one copy each rather than by swaps, each entry noting its new place.
 CAStar::OpenEntry CAStar::GetFirst() {
     const std::span open = openList();
     if (open.size() == 2) return open[0].nValueF < open[1].nValueF ? open[0] : open[1];
@@ -233,9 +229,9 @@ CAStar::OpenEntry CAStar::GetFirst() {
         const size_t left = 2 * i + 1;
         const size_t child = open[left].nValueF < open[left + 1].nValueF ? left : left + 1;
         if (front.nValueF <= open[child].nValueF) break;
-        open[i] = open[child];
+        place(i, open[child]);
         i = child;
     }
-    open[i] = front;
+    place(i, front);
     return open[0];
 }

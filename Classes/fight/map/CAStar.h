@@ -56,6 +56,11 @@ private:
     void UpdateNode(int32_t index, Points cell, uint8_t step, int32_t cost);
     void AddOpenVet(const OpenEntry& entry);
     OpenEntry GetFirst();
+    /// Puts an entry at index `at` of the open list and notes that place in its cell.
+    void place(size_t at, const OpenEntry& entry) {
+        vecOpen[openBegin_ + at] = entry;
+        vecPlace[static_cast<size_t>(entry.index)] = static_cast<uint32_t>(openBegin_ + at);
+    }
 
     /// The open list: the entries of `vecOpen` from `openBegin_` up to `openEnd_`.
     std::span<OpenEntry> openList() { return std::span(vecOpen).subspan(openBegin_, openEnd_ - openBegin_); }
@@ -66,6 +71,7 @@ private:
     /// By index of the search's grid, the neighbour bit, as `visitNeighbours` numbers them, of the last step into the
     /// cell.
     std::vector<uint8_t> vecStep;
+    std::vector<uint32_t> vecPlace;  ///< By index of the search's grid, the index in `vecOpen` of the cell's entry.
     /// Its first `openEnd_` entries are every cell that this search has reached, in the order reached; a cell is
     /// reached once, so there is room for all. The entries before `openBegin_` have left the open list, so the list of
     /// cells to reset after the search costs nothing to keep.
