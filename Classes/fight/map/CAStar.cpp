@@ -217,7 +217,8 @@ inline void CAStar::AddOpenVet(const OpenEntry& entry) {
     place(i, entry);
 }
 
-/// The front entry moves down by one copy each rather than by swaps, each entry noting its new place.
+/// The front entry moves down by one copy each rather than by swaps, each entry noting its new place; on a tie the
+/// right child is taken.
 CAStar::OpenEntry CAStar::GetFirst() {
     const std::span open = openList();
     if (open.size() == 2) return open[0].nValueF < open[1].nValueF ? open[0] : open[1];
@@ -227,7 +228,8 @@ CAStar::OpenEntry CAStar::GetFirst() {
     size_t i = 0;
     while (2 * i + 2 < open.size()) {
         const size_t left = 2 * i + 1;
-        const size_t child = open[left].nValueF < open[left + 1].nValueF ? left : left + 1;
+        // Which child is the cheaper is hard to foresee, so it is worked out rather than branched on.
+        const size_t child = left + size_t{open[left + 1].nValueF <= open[left].nValueF};
         if (front.nValueF <= open[child].nValueF) break;
         place(i, open[child]);
         i = child;
