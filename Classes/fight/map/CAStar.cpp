@@ -133,6 +133,7 @@ bool CAStar::FindPath(Points start, Points target, const CSupFightMap& map, Occu
     return reached;
 }
 
+/// Readies the search on a map: its grid, made once, the steps of index for its width, and room for every cell.
 void CAStar::begin(const CSupFightMap& map) {
     if (map.pathLimits_.empty()) layOutGrid(map);
     limits_ = map.pathLimits_.data();

@@ -72,9 +72,9 @@ private:
     /// cell.
     std::vector<uint8_t> vecStep;
     std::vector<uint32_t> vecPlace;  ///< By index of the search's grid, the index in `vecOpen` of the cell's entry.
-    /// Its first `openEnd_` entries are every cell that this search has reached, in the order reached; a cell is
-    /// reached once, so there is room for all. The entries before `openBegin_` have left the open list, so the list of
-    /// cells to reset after the search costs nothing to keep.
+    /// Its first `openEnd_` entries hold every cell that this search has reached, one entry each; a cell is reached
+    /// once, so there is room for all. The entries before `openBegin_` have left the open list and never move again,
+    /// so the list of cells to reset after the search costs nothing to keep.
     std::vector<OpenEntry> vecOpen;
     size_t openBegin_ = 0;
     size_t openEnd_ = 0;
