@@ -139,7 +139,7 @@ void CAStar::begin(const CSupFightMap& map) {
     limits_ = map.pathLimits_.data();
     pFightMap = &map;
     gridColumns_ = map.columns() + 2;
-    for (uint8_t step = 0; step < kNeighbours.size(); ++step) {
+    for (size_t step = 0; step < kNeighbours.size(); ++step) {
         stepIndex_[step] = kNeighbours[step].x * gridColumns_ + kNeighbours[step].y;
         stepMapIndex_[step] = kNeighbours[step].x * map.columns() + kNeighbours[step].y;
     }
@@ -168,7 +168,7 @@ void CAStar::visitNeighbours(const OpenEntry& from, int32_t costG) {
     const int32_t diagonal = costG + kDiagonalCost;
     const int32_t* around = limits_ + from.index;
     uint32_t worth = 0;
-    for (uint8_t step = 0; step < kNeighbours.size(); ++step) {
+    for (size_t step = 0; step < kNeighbours.size(); ++step) {
         const int32_t cost = step % 2 == 0 ? diagonal : straight;
         if (step != kCentreBit) worth |= uint32_t{cost < around[stepIndex_[step]]} << step;
     }
