@@ -14,6 +14,7 @@ int32_t mapIDOf(int32_t sceneID) {
     return scene ? scene->nMapID : 0;
 }
 
+/// What the scene is told of a unit after a frame; the replay file adds the name of what it decided.
 stTeamFrameData teamDataOf(const CGeneralObj& unit) {
     return {.btSide = unit.btSide,
             .btGeneralID = static_cast<uint8_t>(unit.nGeneralID),

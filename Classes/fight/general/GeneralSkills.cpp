@@ -146,6 +146,7 @@ CGeneralObj::Units CGeneralObj::borrowList() {
     return list;
 }
 
+/// Keeps a list that a use is done with, emptied, so that the unit's next use finds its room.
 void CGeneralObj::giveBack(Units&& list) {
     list.clear();
     spareLists_.push_back(std::move(list));

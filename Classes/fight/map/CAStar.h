@@ -64,6 +64,7 @@ private:
 
     /// The open list: the entries of `vecOpen` from `openBegin_` up to `openEnd_`.
     std::span<OpenEntry> openList() { return std::span(vecOpen).subspan(openBegin_, openEnd_ - openBegin_); }
+    /// A cell's index in the search's grid, whose border of one cell all round shifts every row and column by one.
     int32_t gridIndex(Points cell) const { return (cell.x + 1) * gridColumns_ + cell.y + 1; }
 
     /// The cost limits of the map's grid in this search; see `CSupFightMap::pathLimits_`.

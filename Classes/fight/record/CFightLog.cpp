@@ -29,6 +29,7 @@ void CFightLog::FightDataInput(std::string_view text) {
     endPiece(std::copy(text.begin(), text.end(), room));
 }
 
+/// At least doubles the room, so that a frame of many units grows it a few times rather than at every line.
 void CFightLog::growFrameText(size_t needed) {
     arrFrameText.resize(std::max(needed, 2 * arrFrameText.size()));
 }
