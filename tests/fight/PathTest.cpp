@@ -204,15 +204,17 @@ TEST(Path, ChoosesAsTheSearchIsWrittenDownOnRandomGround) {
     const auto roll = [&](uint32_t sides) { return static_cast<int32_t>(dice() % sides); };
     int found = 0;
     for (int round = 0; round < 3000; ++round) {
-        const int32_t size = 4 + roll(27);
-        std::vector<std::string> rows(static_cast<size_t>(size), std::string(static_cast<size_t>(size), '.'));
+        // Rows and columns differ, so that a search that took one for the other goes astray.
+        const int32_t height = 4 + roll(27);
+        const int32_t width = 4 + roll(27);
+        std::vector<std::string> rows(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.'));
         const int32_t blocked = roll(40);
         for (std::string& row : rows) {
             for (char& sign : row) sign = roll(100) < blocked ? '#' : roll(100) < 15 ? 'o' : '.';
         }
         const CSupFightMap map = gridOf(rows);
-        const Points start{roll(static_cast<uint32_t>(size)), roll(static_cast<uint32_t>(size))};
-        const Points target{roll(static_cast<uint32_t>(size)), roll(static_cast<uint32_t>(size))};
+        const Points start{roll(static_cast<uint32_t>(height)), roll(static_cast<uint32_t>(width))};
+        const Points target{roll(static_cast<uint32_t>(height)), roll(static_cast<uint32_t>(width))};
         for (const Occupied occupied : {Occupied::Cross, Occupied::Avoid}) {
             Path expected;
             const bool plain =
