@@ -203,9 +203,10 @@ private:
     std::vector<stWaitAllocation> listGuardWait;
     std::vector<stWaitAllocation> listRescueWait;
 
-    stOutFightDataToGS liveOutput_;  ///< The record of the last live step.
-    LiveRecordText liveText_;        ///< Its text.
-    stSendFightDataMsg stCurInput;   ///< Its orders are the player's as they stood when the frame began.
+    /// The record of the last live step. Its frame lists no units: their lines go straight into the step's text.
+    stOutFightDataToGS liveOutput_;
+    LiveRecordText liveText_;       ///< The text of the last live step.
+    stSendFightDataMsg stCurInput;  ///< Its orders are the player's as they stood when the frame began.
     std::vector<stOperatManage> dueSkillOrders_;
     std::array<stBothSidesFightData, kSideCount> arrSideData{};
     Progress progress_;

@@ -135,6 +135,7 @@ bool CAStar::FindPath(Points start, Points target, const CSupFightMap& map, Occu
 
 /// Readies the search on a map: its grid, made once, the steps of index for its width, and room for every cell.
 void CAStar::begin(const CSupFightMap& map) {
+    static_assert(kNeighbours.size() == kCellsAround);
     if (map.pathLimits_.empty()) layOutGrid(map);
     limits_ = map.pathLimits_.data();
     pFightMap = &map;

@@ -34,6 +34,9 @@ public:
     static int32_t GetnValueH(Points from, Points to);
 
 private:
+    /// The three by three cells around a cell, the cell itself among them: the steps that `visitNeighbours` numbers.
+    static constexpr size_t kCellsAround = 9;
+
     /// An entry of the open list. The estimate lies beside the cell, so that ordering the list reads no cell's note.
     struct OpenEntry {
         int32_t nValueF = 0;
@@ -85,6 +88,6 @@ private:
     int32_t targetIndex_ = 0;  ///< In the search's grid.
     int32_t gridColumns_ = 0;  ///< The map's columns and the two of the border.
     /// By neighbour bit, the difference of index that the step makes in the search's grid, and in the map.
-    std::array<int32_t, 9> stepIndex_{};
-    std::array<int32_t, 9> stepMapIndex_{};
+    std::array<int32_t, kCellsAround> stepIndex_{};
+    std::array<int32_t, kCellsAround> stepMapIndex_{};
 };
